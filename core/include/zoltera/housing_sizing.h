@@ -1,0 +1,62 @@
+// Sizing of a block of dwellings: the model behind the housing screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "zoltera/sizing_model.h"
+
+namespace zoltera {
+
+enum class RoomsPerDwelling { by_default, three_or_fewer, four, five, six, more_than_six };
+
+struct HousingInputs {
+    std::string count_text;            // txtnv as it stands
+    double baths_per_dwelling = 1;     // Combo5
+    double showers_per_dwelling = 1;   // Combo6
+    double bath_litres = 150;          // Combo4
+    RoomsPerDwelling rooms = RoomsPerDwelling::by_default;  // cbohab
+    WaterTemperatures temperatures;    // Combo1..Combo3
+};
+
+inline constexpr std::string_view MSG_DWELLINGS =
+    "Introduzca un valor númerico válido para el número de viviendas.";
+inline constexpr std::string_view MSG_APPLIANCES =
+    "Verifique el número de bañeras y duchas por vivienda (máximo 3 baños por vivienda).";
+
+class HousingSizing : public SizingModel {
+public:
+    double dwellings = 0;
+    double baths_per_dwelling = 0;
+    double showers_per_dwelling = 0;
+    bool count_ok = false;
+    double appliance_count = 0;
+    double peak_coefficient = 0;
+    double volume_coefficient = 0;
+    double rooms_level = 0;
+    double appliance_level = 0;
+    double occupancy_factor = 0;
+    double bath_litres = 0;
+    double peak_flow = 0;
+    double required_volume = 0;  // litres
+    double mains_temp = 0, use_temp = 0, storage_temp = 0;
+    double peak_hours = 0;
+    double peak_power = 0;     // kcal/h
+    double heat_up_power = 0;  // kcal/h
+    // Written by step_volume only.
+    double min_by_dwellings = 0, min_by_demand = 0, recommended_min = 0, recommended_max = 0;
+
+    void calculate(const HousingInputs& inputs, SizingView& view);
+    void validate_count_text(std::string_view text, SizingView& view);
+    void reset();
+    StepOutcome step_volume(int new_position, PowerUnit shown, SizingView& view);
+
+private:
+    bool read_count(std::string_view text, SizingView& view);
+    void compute_occupancy_factor(RoomsPerDwelling rooms, double appliances_per_dwelling);
+    double power_kcal_per_h_for(double litres) const;
+    void recompute_power(PowerUnit shown);
+    StepOutcome accept(PowerUnit shown, SizingView& view);
+};
+
+}  // namespace zoltera

@@ -1,0 +1,201 @@
+#include "zoltera/housing_sizing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "zoltera/count_entry.h"
+
+namespace zoltera {
+
+namespace {
+
+struct PowerTerms {
+    double peak_hours;
+    double peak_power;
+    double heat_up_power;
+};
+
+double rooms_level_of(RoomsPerDwelling rooms) {
+    switch (rooms) {
+        case RoomsPerDwelling::three_or_fewer: return 3;
+        case RoomsPerDwelling::four: return 4;
+        case RoomsPerDwelling::five: return 5;
+        case RoomsPerDwelling::six:
+        case RoomsPerDwelling::more_than_six: return 6;  // "Más de 6" counts as 6
+        case RoomsPerDwelling::by_default: break;
+    }
+    return 0;
+}
+
+double appliance_level_of(double appliances_per_dwelling) {
+    if (appliances_per_dwelling == 1) return 4;
+    if (appliances_per_dwelling == 2) return 5;
+    return 7;
+}
+
+PowerTerms housing_power_terms(double dwellings, double peak_flow, double mains, double use,
+                               double storage, double litres) {
+    const double h = (2.8 + 0.04 * dwellings) / 2;
+    return {h, (h * peak_flow - litres) * ((use - mains) / h), litres * (storage - mains) / 3};
+}
+
+}  // namespace
+
+void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
+    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
+    current_unit = unit_text(PowerUnit::kW);
+    series.write_standard();
+    count_ok = true;
+    read_count(inputs.count_text, view);
+
+    baths_per_dwelling = inputs.baths_per_dwelling;
+    showers_per_dwelling = inputs.showers_per_dwelling;
+    const double t = baths_per_dwelling + showers_per_dwelling;
+    if (!(t != 0 && t <= 3)) {
+        count_ok = false;
+        view.warn(MSG_APPLIANCES);
+        view.show_choice(ComboBox::Combo5, "1");
+        view.show_choice(ComboBox::Combo6, "1");
+    }
+    if (!count_ok) return;
+
+    const double s = t * dwellings;
+    appliance_count = s;
+    peak_coefficient = 1.342 * std::pow(1.0015, s) * std::pow(s, -0.3676);
+    volume_coefficient = 1.04 * std::pow(1.851, 1 / s) * std::pow(s, -0.5175);
+    compute_occupancy_factor(inputs.rooms, t);
+    bath_litres = inputs.bath_litres;
+    const double demand = baths_per_dwelling * bath_litres + showers_per_dwelling * 50;
+    peak_flow = demand * peak_coefficient * dwellings * occupancy_factor;
+    required_volume = demand * volume_coefficient * dwellings * 1.15 * occupancy_factor;
+    mains_temp = inputs.temperatures.mains_temp;
+    use_temp = inputs.temperatures.use_temp;
+    storage_temp = inputs.temperatures.storage_temp;
+
+    // A block so large that its figures overflow has no result to show, and
+    // the bar must not step on them.
+    if (!is_displayable(required_volume) ||
+        !is_displayable(power_kcal_per_h_for(series[0]) / KCALH_PER_KW) ||
+        !is_displayable(power_kcal_per_h_for(series[LAST_POSITION]))) {
+        view.warn(MSG_OUT_OF_RANGE);
+        view.show_text(TextBox::txtva, "");
+        view.show_text(TextBox::txtp, "");
+        view.enable_bar(false);
+        return;
+    }
+
+    const int index = select_nominal_volume(required_volume);
+    volume = series[index];
+    view.show_position(index);  // may run step_volume, nested
+    recompute_power(PowerUnit::kW);
+    view.show_text(TextBox::txtva, round_for_display(volume));
+    view.show_text(TextBox::txtp, round_for_display(power));
+    view.enable_bar(true);
+}
+
+// Writes the count's echo back, or refuses the count; returns nothing, the
+// verdict is in count_ok. Besides a text that is not a number, a negative
+// count (a pasted '-5') and one too large to echo are refused the same way.
+// A negative count that rounds to 0 is left to the nested validator, which
+// refuses its echo "0", so no count gives two warnings.
+bool HousingSizing::read_count(std::string_view text, SizingView& view) {
+    const CountEntry entry = parse_count_entry(text);
+    const bool acceptable =
+        entry.numeric && entry.echo_fits && !(entry.value < 0 && entry.echo != "0");
+    if (!acceptable) {
+        view.warn(MSG_DWELLINGS);
+        view.show_text(TextBox::txtnv, "");
+        count_ok = false;
+        return false;
+    }
+    view.show_text(TextBox::txtnv, entry.echo);  // runs validate_count_text, nested
+    if (entry.value >= 0) dwellings = entry.value;
+    return count_ok;
+}
+
+void HousingSizing::compute_occupancy_factor(RoomsPerDwelling rooms, double appliances_per_dwelling) {
+    occupancy_factor = 1.0;
+    if (rooms == RoomsPerDwelling::by_default) return;
+    rooms_level = rooms_level_of(rooms);
+    appliance_level = appliance_level_of(appliances_per_dwelling);
+    if (appliance_level >= rooms_level) return;
+    const double gap = rooms_level - appliance_level;
+    occupancy_factor = gap == 1 ? 1.5 : 2.0;
+}
+
+void HousingSizing::validate_count_text(std::string_view text, SizingView& view) {
+    if ((!text.empty() && !passes_count_test(text)) || text == "0") {
+        view.warn(MSG_DWELLINGS);
+        view.show_text(TextBox::txtnv, "");  // runs this validator again, nested
+        count_ok = false;
+        return;
+    }
+    count_ok = true;
+}
+
+void HousingSizing::reset() {
+    volume = 0;
+    power = 0;
+}
+
+double HousingSizing::power_kcal_per_h_for(double litres) const {
+    const PowerTerms terms =
+        housing_power_terms(dwellings, peak_flow, mains_temp, use_temp, storage_temp, litres);
+    return boiler_power(terms.peak_power, terms.heat_up_power);
+}
+
+void HousingSizing::recompute_power(PowerUnit shown) {
+    const PowerTerms terms =
+        housing_power_terms(dwellings, peak_flow, mains_temp, use_temp, storage_temp, volume);
+    peak_hours = terms.peak_hours;
+    peak_power = terms.peak_power;
+    heat_up_power = terms.heat_up_power;
+    express_power(*this, boiler_power(peak_power, heat_up_power), shown);
+}
+
+StepOutcome HousingSizing::accept(PowerUnit shown, SizingView& view) {
+    recompute_power(shown);
+    view.show_text(TextBox::txtva, round_for_display(volume));
+    view.show_text(TextBox::txtp, round_for_display(power));
+    return StepOutcome::accepted;
+}
+
+StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
+    const int p = std::clamp(new_position, 0, LAST_POSITION);
+    position = static_cast<std::int16_t>(p);
+    view.show_text(TextBox::txtva, general_format(series[p]));
+
+    min_by_dwellings = 9 * dwellings;
+    min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
+    recommended_min = min_by_dwellings <= min_by_demand ? min_by_dwellings : min_by_demand;
+    recommended_max = dwellings * bath_litres;
+
+    if (volume > series[p]) {  // moved to a smaller volume: test the minimum
+        volume = series[p];
+        if (volume >= 0.95 * recommended_min) return accept(shown, view);
+        view.warn(MSG_MIN_VOLUME);
+        if (position == LAST_POSITION) {
+            accept(shown, view);  // no place above: keep the last volume
+            return StepOutcome::below_minimum;
+        }
+        view.show_position(position + 1);  // runs the nested step
+        volume = series[position];
+        view.show_text(TextBox::txtva, round_for_display(volume));
+        return StepOutcome::below_minimum;
+    }
+
+    volume = series[p];  // a larger volume, or the one accepted: test the maximum
+    if (volume <= recommended_max) return accept(shown, view);
+    view.warn(MSG_MAX_VOLUME);
+    if (position == 0) {
+        // No place below the first: the bar stays and 200 litres is taken.
+        accept(shown, view);
+        return StepOutcome::above_maximum;
+    }
+    view.show_position(position - 1);  // runs the nested step
+    volume = series[position];
+    view.show_text(TextBox::txtva, round_for_display(volume));
+    return StepOutcome::above_maximum;
+}
+
+}  // namespace zoltera

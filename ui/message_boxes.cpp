@@ -1,0 +1,40 @@
+#include "message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zoltera::ui {
+
+namespace {
+
+QMessageBox::StandardButton standard(BoxButton button) {
+    return button == BoxButton::ok ? QMessageBox::Ok : QMessageBox::Cancel;
+}
+
+}  // namespace
+
+BoxButton QtMessageBoxes::ask(QWidget* parent, const MessageRequest& request) {
+    QMessageBox box(parent);
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setIcon(request.icon == BoxIcon::warning ? QMessageBox::Warning : QMessageBox::Question);
+    QMessageBox::StandardButtons buttons;
+    for (BoxButton button : request.buttons) buttons |= standard(button);
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(standard(request.default_button));
+    const bool has_cancel = request.buttons.contains(BoxButton::cancel);
+    box.setEscapeButton(standard(has_cancel ? BoxButton::cancel : BoxButton::ok));
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Ok) ? BoxButton::ok : BoxButton::cancel;
+}
+
+MessageRequest warning_request(const QString& text) {
+    return {ATTENTION_TITLE, text, BoxIcon::warning, {BoxButton::ok}, BoxButton::ok};
+}
+
+MessageRequest exit_request() {
+    return {ATTENTION_TITLE, QStringLiteral("¿Realmente desea salir de esta aplicación?"),
+            BoxIcon::question, {BoxButton::ok, BoxButton::cancel}, BoxButton::cancel};
+}
+
+}  // namespace zoltera::ui
