@@ -15,6 +15,7 @@ fi
 echo "No display found: starting the program on a virtual X display (Xvfb)."
 display_number=99
 while [[ -e "/tmp/.X${display_number}-lock" ]]; do display_number=$((display_number + 1)); done
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$program_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT INT TERM
