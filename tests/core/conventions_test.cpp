@@ -20,6 +20,8 @@ struct CountCase {
     const char* echo;
 };
 
+void PrintTo(const CountCase& c, std::ostream* out) { *out << '\'' << c.text << '\''; }
+
 // clang-format off
 const CountCase COUNT_CASES[] = {
     {"point",            "2.5",    true,  2.5,  "2"},

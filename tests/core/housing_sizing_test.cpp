@@ -58,6 +58,8 @@ struct CalculateCase {
     std::vector<std::string> warnings;
 };
 
+void PrintTo(const CalculateCase& c, std::ostream* out) { *out << c.name; }
+
 const WaterTemperatures DEFAULT_TEMPS{10, 45, 60};
 const auto BY_DEFAULT = RoomsPerDwelling::by_default;
 
