@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sports_centre_harness.h"
 
 using namespace zoltera;
@@ -98,6 +100,9 @@ const CalculateCase CALCULATE_CASES[] = {
     {"power_beyond_32_bits", "2000000000", "2000000000", 4, "12 ", 3, Outcome::sized, "2000000000", "2000000000", "15000", "5372092855", 20, {MIN_WARNING}, "4619999855625"},
 };
 // clang-format on
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CalculateCase& c, std::ostream* os) { *os << c.name; }
 
 class SportsCentreCalculateTable : public ::testing::TestWithParam<CalculateCase> {};
 
