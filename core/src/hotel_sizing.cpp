@@ -47,7 +47,7 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
     view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
     current_unit = unit_text(PowerUnit::kW);
     if (!read_counts(inputs, view)) return;
-    if (!size_demand(inputs)) {
+    if (!size_demand(inputs)) {  // rooms per person in no band: no curve to size with
         view.warn(MSG_ROOMS);
         return;
     }
@@ -56,10 +56,12 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
     storage_temp = inputs.temperatures.storage_temp;
     series.write_standard();
 
+    // The housing's guard: figures that overflow have no result. Counts that
+    // echo in 32 bits keep every hotel figure finite, so it stands guard only.
     const PowerTerms at_first =
         hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, series[0]);
-    if (refuse_overflowing({required_volume, boiler_power(at_first.peak_power, at_first.heat_up_power)},
-                           view)) {
+    const double first_power = boiler_power(at_first.peak_power, at_first.heat_up_power);
+    if (refuse_overflowing({required_volume, first_power}, view)) {
         return;
     }
 
@@ -78,7 +80,8 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
 bool HotelSizing::read_counts(const HotelInputs& inputs, SizingView& view) {
     bool refused = false;
     for (const RoomType room : ROOM_TYPES) {
-        const CountEntry entry = parse_count_entry(inputs.room_texts[static_cast<std::size_t>(room)]);
+        const auto& text = inputs.room_texts[static_cast<std::size_t>(room)];
+        const CountEntry entry = parse_count_entry(text);
         if (entry.numeric && entry.echo_fits) {
             view.show_text(room_box(room), entry.echo);  // runs validate_room_text, nested
             rooms(room) = entry.value;

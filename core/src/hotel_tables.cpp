@@ -84,7 +84,9 @@ double CoincidenceCurve::volume(double rooms) const {
     return (a * b + k * scaled) / (b + scaled);
 }
 
-const CoincidenceCurve& curve(int number) { return CURVES.at(static_cast<std::size_t>(number - 1)); }
+const CoincidenceCurve& curve(int number) {
+    return CURVES.at(static_cast<std::size_t>(number - 1));
+}
 
 StarTerms star_terms(StarRating stars, double rooms) {
     return row_for(STAR_ROWS, stars, rooms).terms;

@@ -52,7 +52,9 @@ struct HotelHarness : SizingHarness<HotelSizing> {
     // Types the four counts (double and single with bath, double and single
     // with shower) and presses CALCULAR.
     void calculate_for(const std::array<std::string, 4>& texts) {
-        for (const RoomType room : ROOM_TYPES) type_rooms(room, texts[static_cast<std::size_t>(room)]);
+        for (const RoomType room : ROOM_TYPES) {
+            type_rooms(room, texts[static_cast<std::size_t>(room)]);
+        }
         press_calculate();
     }
 };

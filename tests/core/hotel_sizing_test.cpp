@@ -121,7 +121,8 @@ TEST_P(HotelVariants, SizeAsTheReferenceCases) {
     EXPECT_EQ(h.model.shower_litres, c.shower_litres);
     expect_near_if_given(h.model.rooms_per_person, c.rooms_per_person, 5e-5, "rooms per person");
     expect_near_if_given(h.model.peak_coefficient, c.peak_coefficient, 5e-7, "peak coefficient");
-    expect_near_if_given(h.model.volume_coefficient, c.volume_coefficient, 5e-7, "volume coefficient");
+    expect_near_if_given(h.model.volume_coefficient, c.volume_coefficient, 5e-7,
+                         "volume coefficient");
     expect_near_if_given(h.model.required_volume, c.required_volume, 5e-3, "required volume");
     EXPECT_EQ(h.volume_box(), c.volume_box);
     EXPECT_EQ(h.power_box(), c.power_box);

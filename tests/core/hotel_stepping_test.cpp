@@ -84,7 +84,8 @@ TEST_P(HotelStepTable, MoveFromTheWorkedExample) {
     ASSERT_FALSE(h.outcomes.empty());
     EXPECT_EQ(h.outcomes.back(), row.outcome) << "the step for the user's move returns last";
     EXPECT_EQ(h.view.log.front(), "txtva=" + general_format(row.litres)) << "the new volume first";
-    EXPECT_EQ(h.view.warnings, std::vector<std::string>(refused ? 4 - row.position : 0, MIN_WARNING));
+    const std::size_t refusals = refused ? 4 - row.position : 0;  // one per refused position
+    EXPECT_EQ(h.view.warnings, std::vector<std::string>(refusals, MIN_WARNING));
     EXPECT_EQ(h.view.bar, bar_after);
     EXPECT_EQ(h.model.position, bar_after);
     EXPECT_EQ(h.model.volume, h.model.series[bar_after]);
@@ -107,10 +108,11 @@ std::string step_case_name(const ::testing::TestParamInfo<std::tuple<StepRow, Po
            (unit == PowerUnit::kW ? "_kW" : "_kcal_per_h");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HotelStepTable,
-                         ::testing::Combine(::testing::ValuesIn(STEP_ROWS),
-                                            ::testing::Values(PowerUnit::kW, PowerUnit::kcal_per_h)),
-                         step_case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HotelStepTable,
+    ::testing::Combine(::testing::ValuesIn(STEP_ROWS),
+                       ::testing::Values(PowerUnit::kW, PowerUnit::kcal_per_h)),
+    step_case_name);
 
 TEST(HotelStepping, OnePositionLeftAtATime) {
     HotelHarness h;
