@@ -74,13 +74,9 @@ void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
 
     // A block so large that its figures overflow has no result to show, and
     // the bar must not step on them.
-    if (!is_displayable(required_volume) ||
-        !is_displayable(power_kcal_per_h_for(series[0]) / KCALH_PER_KW) ||
-        !is_displayable(power_kcal_per_h_for(series[LAST_POSITION]))) {
-        view.warn(MSG_OUT_OF_RANGE);
-        view.show_text(TextBox::txtva, "");
-        view.show_text(TextBox::txtp, "");
-        view.enable_bar(false);
+    if (refuse_overflowing({required_volume, power_kcal_per_h_for(series[0]) / KCALH_PER_KW,
+                            power_kcal_per_h_for(series[LAST_POSITION])},
+                           view)) {
         return;
     }
 
@@ -88,8 +84,7 @@ void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
     volume = series[index];
     view.show_position(index);  // may run step_volume, nested
     recompute_power(PowerUnit::kW);
-    view.show_text(TextBox::txtva, round_for_display(volume));
-    view.show_text(TextBox::txtp, round_for_display(power));
+    show_volume_and_power(view);
     view.enable_bar(true);
 }
 
@@ -155,8 +150,7 @@ void HousingSizing::recompute_power(PowerUnit shown) {
 
 StepOutcome HousingSizing::accept(PowerUnit shown, SizingView& view) {
     recompute_power(shown);
-    view.show_text(TextBox::txtva, round_for_display(volume));
-    view.show_text(TextBox::txtp, round_for_display(power));
+    show_volume_and_power(view);
     return StepOutcome::accepted;
 }
 
@@ -179,8 +173,7 @@ StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, Sizing
             return StepOutcome::below_minimum;
         }
         view.show_position(position + 1);  // runs the nested step
-        volume = series[position];
-        view.show_text(TextBox::txtva, round_for_display(volume));
+        take_volume_at_bar(view);
         return StepOutcome::below_minimum;
     }
 
@@ -193,8 +186,7 @@ StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, Sizing
         return StepOutcome::above_maximum;
     }
     view.show_position(position - 1);  // runs the nested step
-    volume = series[position];
-    view.show_text(TextBox::txtva, round_for_display(volume));
+    take_volume_at_bar(view);
     return StepOutcome::above_maximum;
 }
 

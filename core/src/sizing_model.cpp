@@ -22,4 +22,26 @@ void SizingModel::set_power_unit(PowerUnit chosen, SizingView& view) {
     view.show_text(TextBox::txtp, round_for_display(power));
 }
 
+bool SizingModel::refuse_overflowing(std::initializer_list<double> figures, SizingView& view) {
+    for (const double figure : figures) {
+        if (is_displayable(figure)) continue;
+        view.warn(MSG_OUT_OF_RANGE);
+        view.show_text(TextBox::txtva, "");
+        view.show_text(TextBox::txtp, "");
+        view.enable_bar(false);
+        return true;
+    }
+    return false;
+}
+
+void SizingModel::show_volume_and_power(SizingView& view) const {
+    view.show_text(TextBox::txtva, round_for_display(volume));
+    view.show_text(TextBox::txtp, round_for_display(power));
+}
+
+void SizingModel::take_volume_at_bar(SizingView& view) {
+    volume = series[position];
+    view.show_text(TextBox::txtva, round_for_display(volume));
+}
+
 }  // namespace zoltera

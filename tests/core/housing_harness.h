@@ -1,23 +1,17 @@
 // A housing model wired to a recording view as the housing screen wires it.
 #pragma once
 
-#include "recording_view.h"
+#include "sizing_harness.h"
 #include "zoltera/housing_sizing.h"
 
 namespace zoltera::test_support {
 
-struct HousingHarness {
-    HousingSizing model;
-    RecordingView view;
+struct HousingHarness : SizingHarness<HousingSizing> {
     HousingInputs inputs;
 
     HousingHarness() {
         view.on_text_changed = [this](TextBox box, const std::string& text) {
             if (box == TextBox::txtnv) model.validate_count_text(text, view);
-        };
-        view.on_bar_changed = [this](int position) {
-            model.position = static_cast<std::int16_t>(position);
-            model.step_volume(position, view.shown_unit(), view);
         };
     }
 
@@ -32,16 +26,6 @@ struct HousingHarness {
         type_count(count);
         press_calculate();
     }
-
-    void user_moves_bar(int position) { view.move_bar(position); }
-
-    void choose_unit(PowerUnit unit) {
-        view.choices[ComboBox::cboun] = std::string(unit_text(unit));
-        model.set_power_unit(unit, view);
-    }
-
-    std::string volume_box() const { return view.text(TextBox::txtva); }
-    std::string power_box() const { return view.text(TextBox::txtp); }
 };
 
 }  // namespace zoltera::test_support

@@ -1,43 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "bar_script.h"
 #include "housing_harness.h"
 
 using namespace zoltera;
 using zoltera::test_support::HousingHarness;
+using zoltera::test_support::play;
 
 namespace {
 
 const std::string MIN_WARNING(MSG_MIN_VOLUME);
 const std::string MAX_WARNING(MSG_MAX_VOLUME);
-
-struct Move {
-    int to;  // the user's new position (a click or a drag)
-    std::vector<std::string> warnings;
-    int bar_after;
-    const char* volume_box;
-    const char* power_box;
-    std::optional<PowerUnit> choose = std::nullopt;  // a unit choice instead of a move
-};
-
-void play(HousingHarness& h, const std::vector<Move>& moves) {
-    for (const Move& m : moves) {
-        h.view.clear_log();
-        if (m.choose) {
-            h.choose_unit(*m.choose);
-        } else {
-            h.user_moves_bar(m.to);
-        }
-        SCOPED_TRACE("move to " + std::to_string(m.to));
-        EXPECT_EQ(h.view.warnings, m.warnings);
-        EXPECT_EQ(h.view.bar, m.bar_after);
-        EXPECT_EQ(h.model.position, m.bar_after);
-        EXPECT_EQ(h.volume_box(), m.volume_box);
-        EXPECT_EQ(h.power_box(), m.power_box);
-        EXPECT_EQ(h.model.volume, h.model.series[h.model.position]);
-    }
-}
 
 TEST(HousingStepping, HundredDwellingsRefusesBelowTheMinimum) {
     HousingHarness h;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "zoltera/conventions.h"
@@ -24,6 +25,17 @@ public:
 protected:
     SizingModel() = default;
     ~SizingModel() = default;
+
+    // Figures too large to compute (not finite) have no result to show, and
+    // the bar must not step on them: warns, empties the result boxes and
+    // disables the bar. Returns true when it did so.
+    bool refuse_overflowing(std::initializer_list<double> figures, SizingView& view);
+    // Writes `volume`, then `power`, each rounded for display, into txtva
+    // and txtp.
+    void show_volume_and_power(SizingView& view) const;
+    // After a refused step has moved the bar and the nested step has
+    // returned: `volume` follows the bar again and txtva shows it.
+    void take_volume_at_bar(SizingView& view);
 };
 
 // Stores a power just computed (kcal/h) in the unit shown, and sets

@@ -1,0 +1,70 @@
+// Sizing of a city hotel: the model behind the hotel screen. Four room
+// counts, the star rating and the litres per bath give the peak flow and
+// the storage volume; the volume bar then steps through the standard
+// volumes above a recommended minimum.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "zoltera/sizing_model.h"
+
+namespace zoltera {
+
+// The four kinds of room, in the order in which their boxes are read.
+enum class RoomType { double_bath, single_bath, double_shower, single_shower };
+inline constexpr std::array<RoomType, 4> ROOM_TYPES = {
+    RoomType::double_bath, RoomType::single_bath, RoomType::double_shower,
+    RoomType::single_shower};
+
+// The count box of a kind of room (txtnhd, txtnhi, txtnhcdd, txtnhcdi).
+TextBox room_box(RoomType room);
+
+// The entries of cboes, in their order: "5", "4", "3", "2-1".
+enum class StarRating { five, four, three, two_or_one };
+
+struct HotelInputs {
+    std::array<std::string, 4> room_texts;  // indexed by RoomType, the boxes as they stand
+    StarRating stars = StarRating::five;    // cboes
+    double bath_litres = 150;               // Combo4
+    WaterTemperatures temperatures;         // Combo1..Combo3
+};
+
+inline constexpr std::string_view MSG_ROOMS =
+    "Introduzca un valor númerico válido para el número de habitaciones.";
+
+class HotelSizing : public SizingModel {
+public:
+    // Room counts as typed: fraction kept. Never negative once a
+    // calculation has read them; 0 whenever the box is empty.
+    double double_bath_rooms = 0, single_bath_rooms = 0;
+    double double_shower_rooms = 0, single_shower_rooms = 0;
+    double mains_temp = 0, use_temp = 0, storage_temp = 0;  // ºC
+    double bath_litres = 0, shower_litres = 0;
+    double total_rooms = 0;
+    double rooms_per_person = 0;
+    double bath_uses = 0, shower_uses = 0;
+    double peak_coefficient = 0, volume_coefficient = 0;
+    double use_volume = 0;       // litres drawn by all the uses together
+    double peak_flow = 0;        // litres per hour
+    double required_volume = 0;  // litres
+    double peak_power = 0;       // kcal/h
+    double heat_up_power = 0;    // kcal/h
+    // Written by step_volume only, litres.
+    double min_by_half_volume = 0, min_by_demand = 0, recommended_min = 0;
+
+    void calculate(const HotelInputs& inputs, SizingView& view);
+    void validate_room_text(RoomType room, std::string_view text, SizingView& view);
+    void reset();
+    StepOutcome step_volume(int new_position, PowerUnit shown, SizingView& view);
+
+private:
+    double& rooms(RoomType room);
+    bool read_counts(const HotelInputs& inputs, SizingView& view);
+    bool size_demand(const HotelInputs& inputs);
+    void recompute_power(PowerUnit shown);
+    StepOutcome accept(PowerUnit shown, SizingView& view);
+};
+
+}  // namespace zoltera

@@ -1,0 +1,202 @@
+#include "zoltera/hotel_sizing.h"
+
+#include <algorithm>
+
+#include "hotel_tables.h"
+#include "zoltera/count_entry.h"
+
+namespace zoltera {
+
+namespace {
+
+struct PowerTerms {
+    double peak_power;
+    double heat_up_power;
+};
+
+// A 2-hour peak less the stored volume, heated from mains to use over those
+// 2 hours; and the stored volume heated from mains to storage in 3 hours.
+PowerTerms hotel_power_terms(double peak_flow, double mains, double use, double storage,
+                             double litres) {
+    return {(2 * peak_flow - litres) * ((use - mains) / 2), litres * (storage - mains) / 3};
+}
+
+}  // namespace
+
+TextBox room_box(RoomType room) {
+    switch (room) {
+        case RoomType::double_bath: return TextBox::txtnhd;
+        case RoomType::single_bath: return TextBox::txtnhi;
+        case RoomType::double_shower: return TextBox::txtnhcdd;
+        case RoomType::single_shower: return TextBox::txtnhcdi;
+    }
+    return TextBox::txtnhd;
+}
+
+double& HotelSizing::rooms(RoomType room) {
+    switch (room) {
+        case RoomType::double_bath: return double_bath_rooms;
+        case RoomType::single_bath: return single_bath_rooms;
+        case RoomType::double_shower: return double_shower_rooms;
+        case RoomType::single_shower: return single_shower_rooms;
+    }
+    return double_bath_rooms;
+}
+
+void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
+    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
+    current_unit = unit_text(PowerUnit::kW);
+    if (!read_counts(inputs, view)) return;
+    if (!size_demand(inputs)) {  // rooms per person in no band: no curve to size with
+        view.warn(MSG_ROOMS);
+        return;
+    }
+    mains_temp = inputs.temperatures.mains_temp;
+    use_temp = inputs.temperatures.use_temp;
+    storage_temp = inputs.temperatures.storage_temp;
+    series.write_standard();
+
+    // The housing's guard: figures that overflow have no result. Counts that
+    // echo in 32 bits keep every hotel figure finite, so it stands guard only.
+    const PowerTerms at_first =
+        hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, series[0]);
+    const double first_power = boiler_power(at_first.peak_power, at_first.heat_up_power);
+    if (refuse_overflowing({required_volume, first_power}, view)) {
+        return;
+    }
+
+    const int index = select_nominal_volume(required_volume);
+    volume = series[index];
+    view.show_position(index);  // may run step_volume, nested
+    recompute_power(PowerUnit::kW);
+    show_volume_and_power(view);
+    view.enable_bar(true);
+}
+
+// Echoes each count into its box and takes its value. Refused, with one
+// warning for all the boxes and no result: four counts of 0, a negative
+// count (a typed '-3' would echo as "3") and a count too large to echo;
+// each refused box is emptied, so its count is 0.
+bool HotelSizing::read_counts(const HotelInputs& inputs, SizingView& view) {
+    bool refused = false;
+    for (const RoomType room : ROOM_TYPES) {
+        const auto& text = inputs.room_texts[static_cast<std::size_t>(room)];
+        const CountEntry entry = parse_count_entry(text);
+        if (entry.numeric && entry.echo_fits) {
+            view.show_text(room_box(room), entry.echo);  // runs validate_room_text, nested
+            rooms(room) = entry.value;
+            continue;
+        }
+        refused = refused || entry.numeric;
+        view.show_text(room_box(room), "");
+        rooms(room) = 0;
+    }
+    for (const RoomType room : ROOM_TYPES) {
+        if (!(rooms(room) < 0)) continue;
+        view.show_text(room_box(room), "");  // its validator sets the count to 0
+        rooms(room) = 0;
+        refused = true;
+    }
+    const bool all_zero = double_bath_rooms == 0 && single_bath_rooms == 0 &&
+                          double_shower_rooms == 0 && single_shower_rooms == 0;
+    if (refused || all_zero) {
+        view.warn(MSG_ROOMS);
+        return false;
+    }
+    return true;
+}
+
+// Rooms, star rating, coefficients and demand, for counts that are not
+// negative and not all 0. False when the rooms per person fall in no band.
+bool HotelSizing::size_demand(const HotelInputs& inputs) {
+    const double with_bath = double_bath_rooms + single_bath_rooms;
+    total_rooms = double_bath_rooms + single_bath_rooms + single_shower_rooms + double_shower_rooms;
+    const double persons =
+        2 * double_bath_rooms + single_bath_rooms + 2 * double_shower_rooms + single_shower_rooms;
+    // At most 1 (every room single). The two sums round apart, which with
+    // counts of very different sizes can put the ratio just above 1, where
+    // no band lies; it is still a hotel of single rooms.
+    rooms_per_person = std::min(total_rooms / persons, 1.0);
+    const auto choice = hotel::choose_curves(inputs.stars, total_rooms, rooms_per_person);
+    if (!choice) return false;
+
+    const hotel::StarTerms terms = hotel::star_terms(inputs.stars, total_rooms);
+    shower_litres = terms.shower_litres;
+    bath_uses = terms.bath_share * with_bath;
+    shower_uses = (double_shower_rooms + single_shower_rooms) + terms.shower_share * with_bath;
+
+    const hotel::CoincidenceCurve& first = hotel::curve(choice->first);
+    if (choice->second == 0) {
+        peak_coefficient = first.peak(total_rooms);
+        volume_coefficient = first.volume(total_rooms);
+    } else {
+        const hotel::CoincidenceCurve& second = hotel::curve(choice->second);
+        peak_coefficient = (first.peak(total_rooms) + second.peak(total_rooms)) / 2;
+        volume_coefficient = (first.volume(total_rooms) + second.volume(total_rooms)) / 2;
+    }
+
+    bath_litres = inputs.bath_litres;
+    use_volume = bath_litres * bath_uses + shower_litres * shower_uses;
+    peak_flow = use_volume * peak_coefficient;
+    required_volume = use_volume * volume_coefficient * 1.15;
+    return true;
+}
+
+void HotelSizing::validate_room_text(RoomType room, std::string_view text, SizingView& view) {
+    if (!text.empty() && !passes_count_test(text)) {
+        view.warn(MSG_ROOMS);
+        view.show_text(room_box(room), "");  // runs this validator again, nested
+        return;
+    }
+    // A number, '0' included, waits for the next calculation.
+    if (text.empty()) rooms(room) = 0;
+}
+
+void HotelSizing::reset() {
+    double_bath_rooms = single_bath_rooms = double_shower_rooms = single_shower_rooms = 0;
+    volume = 0;
+    power = 0;
+    peak_power = 0;
+    heat_up_power = 0;
+}
+
+void HotelSizing::recompute_power(PowerUnit shown) {
+    const PowerTerms terms =
+        hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, volume);
+    peak_power = terms.peak_power;
+    heat_up_power = terms.heat_up_power;
+    express_power(*this, boiler_power(peak_power, heat_up_power), shown);
+}
+
+StepOutcome HotelSizing::accept(PowerUnit shown, SizingView& view) {
+    recompute_power(shown);
+    show_volume_and_power(view);
+    return StepOutcome::accepted;
+}
+
+// Only a minimum, tested on every move whatever its direction; a refusal
+// climbs one position, nested, so a drag far down warns once for each
+// refused position.
+StepOutcome HotelSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
+    const int p = std::clamp(new_position, 0, LAST_POSITION);
+    position = static_cast<std::int16_t>(p);
+    view.show_text(TextBox::txtva, general_format(series[p]));
+    volume = series[p];
+
+    min_by_half_volume = 0.95 * (required_volume / 2);
+    min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
+    recommended_min = min_by_half_volume <= min_by_demand ? min_by_half_volume : min_by_demand;
+    if (volume >= 0.95 * recommended_min) return accept(shown, view);
+
+    view.warn(MSG_MIN_VOLUME);
+    if (position == LAST_POSITION) {
+        // No place above the last: the bar stays and 15000 litres is taken.
+        accept(shown, view);
+        return StepOutcome::below_minimum;
+    }
+    view.show_position(position + 1);  // runs the nested step
+    take_volume_at_bar(view);
+    return StepOutcome::below_minimum;
+}
+
+}  // namespace zoltera

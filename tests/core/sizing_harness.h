@@ -1,0 +1,46 @@
+// A sizing model wired to a recording view as a calculator screen wires it:
+// a change of the bar runs step_volume with the unit that cboun shows, and
+// a choice in cboun runs set_power_unit. The building's harness adds its
+// count boxes and its inputs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "recording_view.h"
+
+namespace zoltera::test_support {
+
+template <class Model>
+struct SizingHarness {
+    Model model;
+    RecordingView view;
+    std::vector<StepOutcome> outcomes;  // of every step, in the order the steps return
+
+    SizingHarness() {
+        view.on_bar_changed = [this](int position) {
+            model.position = static_cast<std::int16_t>(position);
+            outcomes.push_back(model.step_volume(position, view.shown_unit(), view));
+        };
+    }
+    SizingHarness(const SizingHarness&) = delete;
+    SizingHarness& operator=(const SizingHarness&) = delete;
+
+    void user_moves_bar(int position) { view.move_bar(position); }
+
+    void choose_unit(PowerUnit unit) {
+        view.choices[ComboBox::cboun] = std::string(unit_text(unit));
+        model.set_power_unit(unit, view);
+    }
+
+    std::string volume_box() const { return view.text(TextBox::txtva); }
+    std::string power_box() const { return view.text(TextBox::txtp); }
+
+    void clear_records() {
+        view.clear_log();
+        outcomes.clear();
+    }
+};
+
+}  // namespace zoltera::test_support
