@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "fonts.h"
+#include "housing_screen.h"
 #include "menu_screen.h"
 #include "twips.h"
 
@@ -31,8 +32,7 @@ std::unique_ptr<StandardWindow> placeholder(Shell& shell, const QString& name, c
 std::unique_ptr<StandardWindow> make_screen(ScreenId id, Shell& shell) {
     switch (id) {
         case ScreenId::Form1: return std::make_unique<MenuScreen>(shell);
-        case ScreenId::viviendas:
-            return placeholder(shell, "viviendas", "ZOLTERA VIVIENDAS", "Command2");
+        case ScreenId::viviendas: return std::make_unique<HousingScreen>(shell);
         case ScreenId::hoteles:
             return placeholder(shell, "hoteles", "ZOLTERA HOTELES", "Command2");
         case ScreenId::polideportivo:

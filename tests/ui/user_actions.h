@@ -1,0 +1,105 @@
+// What a user does to the screens, as real widget events: clicks, typing,
+// choices from a combo's list, arrow and track clicks and drags on a
+// scroll bar. Each helper fails the test with a message when the move is
+// impossible (a hidden item, a position no drag can reach).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <ostream>
+#include <stdexcept>
+
+// Failures print texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace zoltera::ui::test_support {
+
+inline void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// Clicks into the box (the user's move into it), then types.
+inline void type_into(QLineEdit* box, const QString& keys) {
+    click(box);
+    QTest::keyClicks(box, keys);
+}
+
+// Opens the list and clicks the item with this text.
+inline void choose_from_list(QComboBox* combo, const QString& text) {
+    const int row = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row < 0) throw std::runtime_error("no item " + text.toStdString() + " in " + combo->objectName().toStdString());
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    const QModelIndex index = list->model()->index(row, combo->modelColumn());
+    list->scrollTo(index);
+    const QRect rect = list->visualRect(index);
+    if (!list->isVisible() || rect.isEmpty()) throw std::runtime_error("the list is not shown");
+    // A release on the item chooses it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+namespace detail {
+
+inline QStyleOptionSlider bar_option(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = false;
+    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+inline QRect bar_part(const QScrollBar* bar, QStyle::SubControl part) {
+    const QStyleOptionSlider option = bar_option(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+}  // namespace detail
+
+// One click on the right arrow (up) or the left arrow (down).
+inline void click_arrow(QScrollBar* bar, bool up) {
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      detail::bar_part(bar, up ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine).center());
+}
+
+// One click in the track, right of the box (up) or left of it (down).
+inline void click_track(QScrollBar* bar, bool up) {
+    const QRect track = detail::bar_part(bar, up ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+    if (track.isEmpty()) throw std::runtime_error("no track on that side of the box");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, track.center());
+}
+
+// Presses the box, moves it to where it stands for `target`, releases it.
+inline void drag_bar(QScrollBar* bar, int target) {
+    const QRect groove = detail::bar_part(bar, QStyle::SC_ScrollBarGroove);
+    const QRect box = detail::bar_part(bar, QStyle::SC_ScrollBarSlider);
+    const int span = groove.width() - box.width();
+    int left = -1;
+    for (int offset = 0; offset <= span && left < 0; ++offset) {
+        if (QStyle::sliderValueFromPosition(bar->minimum(), bar->maximum(), offset, span) == target)
+            left = groove.x() + offset;
+    }
+    if (left < 0) throw std::runtime_error("no drag reaches position " + std::to_string(target));
+    const QPoint grip = box.center();
+    const QPoint drop(left + (grip.x() - box.x()), grip.y());
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, QPoint((grip.x() + drop.x()) / 2, grip.y()));
+    QTest::mouseMove(bar, drop);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, drop);
+}
+
+}  // namespace zoltera::ui::test_support

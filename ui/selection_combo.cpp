@@ -1,0 +1,71 @@
+#include "selection_combo.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+#include "fonts.h"
+
+namespace zoltera::ui {
+
+SelectionCombo::SelectionCombo(QWidget* parent, const QString& name, const QStringList& items,
+                               const QString& default_text, const QString& initial_text)
+    : QComboBox(parent), default_text_(default_text) {
+    setObjectName(name);
+    setEditable(true);
+    // The toolkit would otherwise complete typed text, add it to the list
+    // on Enter, or select an item whose text was typed.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setFont(system_font());
+    QPalette black = palette();
+    black.setColor(QPalette::Text, Qt::black);
+    setPalette(black);
+    addItems(items);
+    put(initial_text.isEmpty() ? default_text : initial_text);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SelectionCombo::guard);
+}
+
+void SelectionCombo::write_text(const QString& text) {
+    put(text);
+    guard();
+}
+
+void SelectionCombo::guard() {
+    if (lineEdit()->text() != default_text_) put(default_text_);
+}
+
+void SelectionCombo::put(const QString& text) {
+    const int item = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (currentIndex() != item) setCurrentIndex(item);
+    if (lineEdit()->text() != text) setEditText(text);
+}
+
+void SelectionCombo::set_locked(bool locked) {
+    locked_ = locked;
+    lineEdit()->setReadOnly(locked);
+}
+
+void SelectionCombo::showPopup() {
+    if (!locked_) QComboBox::showPopup();
+}
+
+void SelectionCombo::keyPressEvent(QKeyEvent* event) {
+    if (locked_) {
+        switch (event->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_F4:
+                event->accept();
+                return;
+            default: break;
+        }
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void SelectionCombo::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+}  // namespace zoltera::ui

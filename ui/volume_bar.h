@@ -1,0 +1,28 @@
+// The volume scroll bar hscvas: 0..20, one position per arrow or track
+// click, and a drag raises one change only, when the box is released.
+#pragma once
+
+#include <QScrollBar>
+
+namespace zoltera::ui {
+
+class VolumeBar : public QScrollBar {
+    Q_OBJECT
+public:
+    VolumeBar(QWidget* parent, const QString& name);
+
+    // Called when a modal box opens. A box opened by the change that a
+    // press on an arrow or the track made takes that press's release, and
+    // the bar would then repeat the step every few milliseconds once the
+    // box is closed; the press is ended instead.
+    void note_modal_box() { modal_box_during_press_ = pressing_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool pressing_ = false;
+    bool modal_box_during_press_ = false;
+};
+
+}  // namespace zoltera::ui
