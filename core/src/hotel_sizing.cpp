@@ -68,7 +68,7 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
     const int index = select_nominal_volume(required_volume);
     volume = series[index];
     view.show_position(index);  // may run step_volume, nested
-    recompute_power(PowerUnit::kW);
+    express_power(*this, recompute_power_kcal_per_h(), PowerUnit::kW);
     show_volume_and_power(view);
     view.enable_bar(true);
 }
@@ -160,38 +160,30 @@ void HotelSizing::reset() {
     heat_up_power = 0;
 }
 
-void HotelSizing::recompute_power(PowerUnit shown) {
+double HotelSizing::recompute_power_kcal_per_h() {
     const PowerTerms terms =
         hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, volume);
     peak_power = terms.peak_power;
     heat_up_power = terms.heat_up_power;
-    express_power(*this, boiler_power(peak_power, heat_up_power), shown);
-}
-
-StepOutcome HotelSizing::accept(PowerUnit shown, SizingView& view) {
-    recompute_power(shown);
-    show_volume_and_power(view);
-    return StepOutcome::accepted;
+    return boiler_power(peak_power, heat_up_power);
 }
 
 // Only a minimum, tested on every move whatever its direction; a refusal
 // climbs one position, nested, so a drag far down warns once for each
 // refused position.
 StepOutcome HotelSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
-    const int p = std::clamp(new_position, 0, LAST_POSITION);
-    position = static_cast<std::int16_t>(p);
-    view.show_text(TextBox::txtva, general_format(series[p]));
+    const int p = begin_step(new_position, view);
     volume = series[p];
 
     min_by_half_volume = 0.95 * (required_volume / 2);
     min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
     recommended_min = min_by_half_volume <= min_by_demand ? min_by_half_volume : min_by_demand;
-    if (volume >= 0.95 * recommended_min) return accept(shown, view);
+    if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
 
     view.warn(MSG_MIN_VOLUME);
     if (position == LAST_POSITION) {
         // No place above the last: the bar stays and 15000 litres is taken.
-        accept(shown, view);
+        accept_volume(shown, view);
         return StepOutcome::below_minimum;
     }
     view.show_position(position + 1);  // runs the nested step

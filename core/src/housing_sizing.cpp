@@ -1,6 +1,5 @@
 #include "zoltera/housing_sizing.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "zoltera/count_entry.h"
@@ -83,7 +82,7 @@ void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
     const int index = select_nominal_volume(required_volume);
     volume = series[index];
     view.show_position(index);  // may run step_volume, nested
-    recompute_power(PowerUnit::kW);
+    express_power(*this, recompute_power_kcal_per_h(), PowerUnit::kW);
     show_volume_and_power(view);
     view.enable_bar(true);
 }
@@ -139,25 +138,17 @@ double HousingSizing::power_kcal_per_h_for(double litres) const {
     return boiler_power(terms.peak_power, terms.heat_up_power);
 }
 
-void HousingSizing::recompute_power(PowerUnit shown) {
+double HousingSizing::recompute_power_kcal_per_h() {
     const PowerTerms terms =
         housing_power_terms(dwellings, peak_flow, mains_temp, use_temp, storage_temp, volume);
     peak_hours = terms.peak_hours;
     peak_power = terms.peak_power;
     heat_up_power = terms.heat_up_power;
-    express_power(*this, boiler_power(peak_power, heat_up_power), shown);
-}
-
-StepOutcome HousingSizing::accept(PowerUnit shown, SizingView& view) {
-    recompute_power(shown);
-    show_volume_and_power(view);
-    return StepOutcome::accepted;
+    return boiler_power(peak_power, heat_up_power);
 }
 
 StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
-    const int p = std::clamp(new_position, 0, LAST_POSITION);
-    position = static_cast<std::int16_t>(p);
-    view.show_text(TextBox::txtva, general_format(series[p]));
+    const int p = begin_step(new_position, view);
 
     min_by_dwellings = 9 * dwellings;
     min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
@@ -166,10 +157,10 @@ StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, Sizing
 
     if (volume > series[p]) {  // moved to a smaller volume: test the minimum
         volume = series[p];
-        if (volume >= 0.95 * recommended_min) return accept(shown, view);
+        if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
         view.warn(MSG_MIN_VOLUME);
         if (position == LAST_POSITION) {
-            accept(shown, view);  // no place above: keep the last volume
+            accept_volume(shown, view);  // no place above: keep the last volume
             return StepOutcome::below_minimum;
         }
         view.show_position(position + 1);  // runs the nested step
@@ -178,11 +169,11 @@ StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, Sizing
     }
 
     volume = series[p];  // a larger volume, or the one accepted: test the maximum
-    if (volume <= recommended_max) return accept(shown, view);
+    if (volume <= recommended_max) return accept_volume(shown, view);
     view.warn(MSG_MAX_VOLUME);
     if (position == 0) {
         // No place below the first: the bar stays and 200 litres is taken.
-        accept(shown, view);
+        accept_volume(shown, view);
         return StepOutcome::above_maximum;
     }
     view.show_position(position - 1);  // runs the nested step

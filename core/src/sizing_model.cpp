@@ -1,5 +1,7 @@
 #include "zoltera/sizing_model.h"
 
+#include <algorithm>
+
 namespace zoltera {
 
 void express_power(SizingModel& model, double power_kcal_per_h, PowerUnit shown) {
@@ -32,6 +34,19 @@ bool SizingModel::refuse_overflowing(std::initializer_list<double> figures, Sizi
         return true;
     }
     return false;
+}
+
+int SizingModel::begin_step(int new_position, SizingView& view) {
+    const int p = std::clamp(new_position, 0, LAST_POSITION);
+    position = static_cast<std::int16_t>(p);
+    view.show_text(TextBox::txtva, general_format(series[p]));
+    return p;
+}
+
+StepOutcome SizingModel::accept_volume(PowerUnit shown, SizingView& view) {
+    express_power(*this, recompute_power_kcal_per_h(), shown);
+    show_volume_and_power(view);
+    return StepOutcome::accepted;
 }
 
 void SizingModel::show_volume_and_power(SizingView& view) const {

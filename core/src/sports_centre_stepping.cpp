@@ -1,7 +1,6 @@
 // The sports centre's volume stepping: a move up is judged against the
 // recommended maximum (exclusive), a move down against the recommended
 // minimum, half the required volume (inclusive).
-#include <algorithm>
 
 #include "zoltera/sports_centre_sizing.h"
 
@@ -16,16 +15,13 @@ constexpr double LARGEST_VOLUME = STANDARD_VOLUMES_LITRES.back();
 
 std::optional<StepOutcome> SportsCentreSizing::step_volume(int new_position, PowerUnit shown,
                                                            SizingView& view) {
-    const int p = std::clamp(new_position, 0, LAST_POSITION);
-    position = static_cast<std::int16_t>(p);
-    const double s = series[p];
     const double v = volume;
+    const double s = series[begin_step(new_position, view)];
     // Set only when this run accepts a move; a nested step keeps its own.
     bool redisplay_power = false;
     double power_kcal_per_h = 0;
     std::optional<StepOutcome> outcome;
 
-    view.show_text(TextBox::txtva, general_format(s));
     if (v < s) {  // a move up
         redisplay_power = true;
         view.show_text(TextBox::txtva, general_format(s));

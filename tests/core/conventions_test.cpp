@@ -131,7 +131,10 @@ TEST(BoilerPower, LargerTermTimesOnePointOne) {
     EXPECT_DOUBLE_EQ(boiler_power(100, 100), 110);
 }
 
-struct PlainModel : SizingModel {};
+// A model whose only power is the one the test gives it.
+struct PlainModel : SizingModel {
+    double recompute_power_kcal_per_h() override { return power; }
+};
 
 TEST(SetPowerUnit, ConvertsOnlyOnAChangeOfUnit) {
     PlainModel model;

@@ -82,7 +82,7 @@ TEST_P(HotelStepTable, MoveFromTheWorkedExample) {
     const bool refused = row.outcome == BELOW;
     const int bar_after = refused ? 4 : row.position;
     ASSERT_FALSE(h.outcomes.empty());
-    EXPECT_EQ(h.outcomes.back(), row.outcome) << "the step for the user's move returns last";
+    EXPECT_EQ(h.outcomes.front(), row.outcome) << "the step for the user's move begins first";
     EXPECT_EQ(h.view.log.front(), "txtva=" + general_format(row.litres)) << "the new volume first";
     const std::size_t refusals = refused ? 4 - row.position : 0;  // one per refused position
     EXPECT_EQ(h.view.warnings, std::vector<std::string>(refusals, MIN_WARNING));
@@ -134,7 +134,7 @@ TEST(HotelStepping, DragToZeroRefusesFourTimesOneInsideTheOther) {
                                         "txtva=1000", "txtva=1000", "txtp=154",
                                         // each refused step, as it returns, shows the bar's volume
                                         "txtva=1000", "txtva=1000", "txtva=1000", "txtva=1000"}));
-    EXPECT_EQ(h.outcomes, (std::vector<StepOutcome>{ACCEPTED, BELOW, BELOW, BELOW, BELOW}));
+    EXPECT_EQ(h.outcomes, (test_support::Outcomes{BELOW, BELOW, BELOW, BELOW, ACCEPTED}));
     EXPECT_EQ(h.view.bar, 4);
     EXPECT_EQ(h.model.volume, 1000);
 }
@@ -179,7 +179,7 @@ TEST(HotelStepping, RefusalAtTheLastPositionKeepsFifteenThousand) {
     h.calculate_for({"907", "", "", ""});  // five stars: 33249.31 litres required
     ASSERT_NEAR(h.model.required_volume, 33249.31, 5e-3);
     EXPECT_EQ(h.view.warnings, std::vector<std::string>{MIN_WARNING});
-    EXPECT_EQ(h.outcomes, std::vector<StepOutcome>{BELOW});
+    EXPECT_EQ(h.outcomes, test_support::Outcomes{BELOW});
     EXPECT_EQ(h.view.bar, 20);
     EXPECT_EQ(h.model.volume, 15000);
     EXPECT_EQ(h.volume_box(), "15000");
@@ -205,7 +205,7 @@ TEST(HotelStepping, LastPositionAcceptedBelowTheLimit) {
     HotelHarness h;
     h.calculate_for({"880", "", "", ""});
     EXPECT_TRUE(h.view.warnings.empty());
-    EXPECT_EQ(h.outcomes, std::vector<StepOutcome>{ACCEPTED});
+    EXPECT_EQ(h.outcomes, test_support::Outcomes{ACCEPTED});
     play(h, {{19, {MIN_WARNING}, 20, "15000", "3367"}});
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,22 +13,34 @@
 
 namespace zoltera::test_support {
 
-template <class Model>
+using Outcomes = std::vector<std::optional<StepOutcome>>;
+
+template <class Model, class View = RecordingView>
 struct SizingHarness {
     Model model;
-    RecordingView view;
-    std::vector<StepOutcome> outcomes;  // of every step, in the order the steps return
+    View view;
+    // The outcome of every step run, in the order the steps began (an outer
+    // step before the steps nested in it); none for a silent step.
+    Outcomes outcomes;
 
     SizingHarness() {
         view.on_bar_changed = [this](int position) {
+            const std::size_t slot = outcomes.size();
+            outcomes.emplace_back();
             model.position = static_cast<std::int16_t>(position);
-            outcomes.push_back(model.step_volume(position, view.shown_unit(), view));
+            outcomes[slot] = model.step_volume(position, view.shown_unit(), view);
         };
     }
     SizingHarness(const SizingHarness&) = delete;
     SizingHarness& operator=(const SizingHarness&) = delete;
 
     void user_moves_bar(int position) { view.move_bar(position); }
+
+    // The bar as an earlier result left it.
+    void place_bar(int position) {
+        view.bar = position;
+        model.position = static_cast<std::int16_t>(position);
+    }
 
     void choose_unit(PowerUnit unit) {
         view.choices[ComboBox::cboun] = std::string(unit_text(unit));

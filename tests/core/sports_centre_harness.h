@@ -2,35 +2,24 @@
 // screen wires it.
 #pragma once
 
-#include <optional>
-#include <vector>
+#include <string>
 
 #include "recording_sports_centre_view.h"
+#include "sizing_harness.h"
 #include "zoltera/entry_number.h"
 #include "zoltera/sports_centre_sizing.h"
 
 namespace zoltera::test_support {
 
-struct SportsCentreHarness {
-    SportsCentreSizing model;
-    RecordingSportsCentreView view;
+struct SportsCentreHarness : SizingHarness<SportsCentreSizing, RecordingSportsCentreView> {
     SportsCentreInputs inputs;
     std::string flow_entry = "12 ";  // Combo4 as the screen first shows it
-    // The outcome of every step run, in the order the steps began (an outer
-    // step before the steps nested in it).
-    std::vector<std::optional<StepOutcome>> step_outcomes;
 
     SportsCentreHarness() {
         view.on_text_changed = [this](TextBox box, const std::string& text) {
             if (box == TextBox::txtnd || box == TextBox::txtmdh) {
                 model.validate_count_text(box, text, view);
             }
-        };
-        view.on_bar_changed = [this](int position) {
-            const std::size_t slot = step_outcomes.size();
-            step_outcomes.emplace_back();
-            model.position = static_cast<std::int16_t>(position);
-            step_outcomes[slot] = model.step_volume(position, view.shown_unit(), view);
         };
     }
 
@@ -49,27 +38,6 @@ struct SportsCentreHarness {
         view.texts[TextBox::txtmdh] = persons;
         return press_calculate();
     }
-
-    void user_moves_bar(int position) { view.move_bar(position); }
-
-    // The bar as an earlier result left it.
-    void place_bar(int position) {
-        view.bar = position;
-        model.position = static_cast<std::int16_t>(position);
-    }
-
-    void clear_records() {
-        view.clear_log();
-        step_outcomes.clear();
-    }
-
-    void choose_unit(PowerUnit unit) {
-        view.choices[ComboBox::cboun] = std::string(unit_text(unit));
-        model.set_power_unit(unit, view);
-    }
-
-    std::string volume_box() const { return view.text(TextBox::txtva); }
-    std::string power_box() const { return view.text(TextBox::txtp); }
 };
 
 }  // namespace zoltera::test_support

@@ -40,7 +40,7 @@ TEST(SportsCentreCalculate, WorkedExampleTwelveShowersSixtyPersons) {
               (std::vector<std::string>{"cboun=kW", "txtnd=12", "txtmdh=60", "notice hidden",
                                         "bar=3", "txtva=750", "txtva=750", "txtp=153",
                                         "bar enabled"}));
-    EXPECT_EQ(h.step_outcomes, (std::vector<std::optional<StepOutcome>>{std::nullopt}));
+    EXPECT_EQ(h.outcomes, (std::vector<std::optional<StepOutcome>>{std::nullopt}));
 
     h.choose_unit(PowerUnit::kcal_per_h);
     EXPECT_EQ(h.power_box(), "131381");
@@ -164,7 +164,7 @@ TEST(SportsCentreCalculate, EndsOfTheSeriesWarnBeforeThePowerIsWritten) {
         h.place_bar(c.start_position);
         h.calculate_for(c.count, c.count);
         EXPECT_EQ(h.view.log, c.log) << c.count;
-        EXPECT_EQ(h.step_outcomes, (std::vector<std::optional<StepOutcome>>{c.outcome})) << c.count;
+        EXPECT_EQ(h.outcomes, (std::vector<std::optional<StepOutcome>>{c.outcome})) << c.count;
     }
 }
 
@@ -200,7 +200,7 @@ TEST(SportsCentreCalculate, OccupancyLeavesTheEarlierResultAndTheBar) {
     EXPECT_EQ(h.power_box(), "153");
     EXPECT_EQ(h.view.bar, 3);
     EXPECT_TRUE(h.view.bar_enabled) << "neither moved nor enabled nor disabled";
-    EXPECT_TRUE(h.step_outcomes.empty());
+    EXPECT_TRUE(h.outcomes.empty());
 }
 
 TEST(SportsCentreCalculate, NoticeStaysUntilACalculationPassesTheCheck) {
@@ -262,7 +262,7 @@ TEST(SportsCentreCalculate, ResetZeroesVolumeAndPowerOnly) {
     h.calculate_for("12", "60");
     EXPECT_EQ(h.volume_box(), "750");
     EXPECT_EQ(h.power_box(), "153");
-    EXPECT_TRUE(h.step_outcomes.empty()) << "the bar already stood at 3";
+    EXPECT_TRUE(h.outcomes.empty()) << "the bar already stood at 3";
 }
 
 // A required volume above twice the largest tank (401 showers and persons at

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "bar_script.h"
 #include "sports_centre_harness.h"
 
 using namespace zoltera;
@@ -11,7 +12,7 @@ namespace {
 
 const std::string MIN_WARNING(MSG_MIN_VOLUME);
 const std::string MAX_WARNING(MSG_MAX_VOLUME);
-using Outcomes = std::vector<std::optional<StepOutcome>>;
+using test_support::Outcomes;
 constexpr auto ACCEPTED = StepOutcome::accepted;
 constexpr auto BELOW = StepOutcome::below_minimum;
 constexpr auto ABOVE = StepOutcome::above_maximum;
@@ -28,34 +29,21 @@ struct Move {
 
 void play(SportsCentreHarness& h, const std::vector<Move>& moves) {
     for (const Move& m : moves) {
-        h.clear_records();
-        if (m.choose) {
-            h.choose_unit(*m.choose);
-        } else {
-            h.user_moves_bar(m.to);
-        }
+        test_support::make_move(h, m);
         SCOPED_TRACE("move to " + std::to_string(m.to));
-        EXPECT_EQ(h.view.warnings, m.warnings);
-        EXPECT_EQ(h.view.bar, m.bar_after);
-        EXPECT_EQ(h.model.position, m.bar_after);
-        EXPECT_EQ(h.volume_box(), m.volume_box);
-        EXPECT_EQ(h.power_box(), m.power_box);
-        EXPECT_EQ(h.step_outcomes, m.outcomes);
-        EXPECT_EQ(h.model.volume, h.model.series[h.model.position]);
-        EXPECT_FALSE(h.view.bar_left_range);
+        test_support::check_move(h, m);
+        EXPECT_EQ(h.outcomes, m.outcomes);
     }
 }
 
 // From the worked example (12 showers, 60 persons): position 3, 750 l,
 // 153 kW, minimum 360 l, maximum 3600 l.
-SportsCentreHarness worked_example() {
-    SportsCentreHarness h;
-    h.calculate_for("12", "60");
-    return h;
-}
+struct WorkedExample : SportsCentreHarness {
+    WorkedExample() { calculate_for("12", "60"); }
+};
 
 TEST(SportsCentreStepping, OnePlaceDownThenUnderTheMinimum) {
-    SportsCentreHarness h = worked_example();
+    WorkedExample h;
     play(h, {{2, {}, 2, "500", "156", {ACCEPTED}},
              {1, {MIN_WARNING}, 2, "500", "156", {BELOW, std::nullopt}},
              {3, {}, 3, "750", "153", {ACCEPTED}}});
@@ -63,7 +51,7 @@ TEST(SportsCentreStepping, OnePlaceDownThenUnderTheMinimum) {
 }
 
 TEST(SportsCentreStepping, OnePlaceUpAtATimeToTheMaximum) {
-    SportsCentreHarness h = worked_example();
+    WorkedExample h;
     play(h, {{4, {}, 4, "1000", "150", {ACCEPTED}},
              {5, {}, 5, "1500", "144", {ACCEPTED}},
              {6, {}, 6, "2000", "139", {ACCEPTED}},
@@ -75,7 +63,7 @@ TEST(SportsCentreStepping, OnePlaceUpAtATimeToTheMaximum) {
 }
 
 TEST(SportsCentreStepping, DragsPastTheMaximumEndOnePlaceBelow) {
-    SportsCentreHarness h = worked_example();
+    WorkedExample h;
     play(h, {{12, {MAX_WARNING}, 11, "6000", "192", {ABOVE, ACCEPTED}},
              {12, {MAX_WARNING}, 11, "6000", "192", {ABOVE, ACCEPTED}},
              {13, {MAX_WARNING}, 12, "7000", "224", {ABOVE, ACCEPTED}},
@@ -84,7 +72,7 @@ TEST(SportsCentreStepping, DragsPastTheMaximumEndOnePlaceBelow) {
 }
 
 TEST(SportsCentreStepping, AcceptedStepShowsThePowerInTheUnitShown) {
-    SportsCentreHarness h = worked_example();
+    WorkedExample h;
     play(h, {{3, {}, 3, "750", "131381", {}, PowerUnit::kcal_per_h},
              {4, {}, 4, "1000", "128975", {ACCEPTED}},
              {9, {MAX_WARNING}, 8, "3000", "109725", {ABOVE, ACCEPTED}},
@@ -121,7 +109,7 @@ TEST(SportsCentreStepping, RefusedVolumeIsShownWhileTheWarningIsUp) {
         {2, 1, {"txtva=300", "warn: " + MIN_WARNING, "bar=2", "txtva=500", "txtva=500"}},
     };
     for (const auto& c : cases) {
-        SportsCentreHarness h = worked_example();
+        WorkedExample h;
         h.user_moves_bar(c.from);
         h.clear_records();
         h.user_moves_bar(c.to);
@@ -136,7 +124,7 @@ TEST(SportsCentreStepping, RefusedMoveDownReturnsToTheLargest) {
     h.place_bar(3);
     h.calculate_for("480", "480");
     EXPECT_EQ(h.view.warnings, std::vector<std::string>{MAX_WARNING});
-    EXPECT_EQ(h.step_outcomes, (Outcomes{ABOVE}));
+    EXPECT_EQ(h.outcomes, (Outcomes{ABOVE}));
     ASSERT_EQ(h.volume_box(), "15000");
     ASSERT_EQ(h.power_box(), "1121");
     play(h, {{19, {MIN_WARNING, MAX_WARNING}, 20, "15000", "1121", {BELOW, ABOVE}}});
@@ -167,7 +155,7 @@ TEST(SportsCentreStepping, NoPressBeyondTheEndsRunsAStep) {
         h.clear_records();
         h.user_moves_bar(end);
         EXPECT_TRUE(h.view.log.empty()) << count;
-        EXPECT_TRUE(h.step_outcomes.empty()) << count;
+        EXPECT_TRUE(h.outcomes.empty()) << count;
     }
 }
 

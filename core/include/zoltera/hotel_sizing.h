@@ -63,8 +63,7 @@ private:
     double& rooms(RoomType room);
     bool read_counts(const HotelInputs& inputs, SizingView& view);
     bool size_demand(const HotelInputs& inputs);
-    void recompute_power(PowerUnit shown);
-    StepOutcome accept(PowerUnit shown, SizingView& view);
+    double recompute_power_kcal_per_h() override;
 };
 
 }  // namespace zoltera

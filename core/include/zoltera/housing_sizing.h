@@ -55,8 +55,7 @@ private:
     bool read_count(std::string_view text, SizingView& view);
     void compute_occupancy_factor(RoomsPerDwelling rooms, double appliances_per_dwelling);
     double power_kcal_per_h_for(double litres) const;
-    void recompute_power(PowerUnit shown);
-    StepOutcome accept(PowerUnit shown, SizingView& view);
+    double recompute_power_kcal_per_h() override;
 };
 
 }  // namespace zoltera

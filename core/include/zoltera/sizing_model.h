@@ -30,6 +30,14 @@ protected:
     // the bar must not step on them: warns, empties the result boxes and
     // disables the bar. Returns true when it did so.
     bool refuse_overflowing(std::initializer_list<double> figures, SizingView& view);
+    // Recomputes the model's power terms for `volume` and returns the boiler
+    // power, kcal/h.
+    virtual double recompute_power_kcal_per_h() = 0;
+    // Every step begins alike: takes the bar's new position (kept within
+    // 0..20), shows its volume at once, and returns the position.
+    int begin_step(int new_position, SizingView& view);
+    // Accepts `volume`: its power, in the unit shown, and both result boxes.
+    StepOutcome accept_volume(PowerUnit shown, SizingView& view);
     // Writes `volume`, then `power`, each rounded for display, into txtva
     // and txtp.
     void show_volume_and_power(SizingView& view) const;

@@ -74,7 +74,7 @@ public:
 
 private:
     std::optional<double> read_count(TextBox box, std::string_view text, SizingView& view);
-    double recompute_power_kcal_per_h();
+    double recompute_power_kcal_per_h() override;
     StepOutcome refuse_move_up(SizingView& view);
     StepOutcome refuse_below_minimum(double at_bar, SizingView& view);
     void take_volume_at_bar(SizingView& view);
