@@ -55,8 +55,11 @@ void StandardWindow::present() {
         home_ = pos();
         placed_ = true;
     }
-    show();
-    raise();
+    // A window that is shown already is only brought to the front; a newly
+    // shown one is on top anyway.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isVisible()) raise();
+    else show();
     activateWindow();
 }
 
