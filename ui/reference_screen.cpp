@@ -20,7 +20,9 @@ ReferenceScreen::ReferenceScreen()
     add_line(0, 885, 0, 7605, 8);
     add_line(-45, 7530, 7995, 7530, 4);
 
-    // The chart and the list first, so that the buttons lie above them.
+    // Created in tab order.
+    const QFont small = arial_font(8.25, true);
+    auto* back = make_picture_button(this, "Command2", "&ATRAS", "icon_back", twips_rect(6720, 6480, 1245, 855), small);
     chart_ = make_image(this, "Picture1", "legionella_chart", twips_rect(120, 960, 7815, 6375), false);
     chart_->setFocusPolicy(Qt::StrongFocus);
     chart_->hide();
@@ -30,18 +32,12 @@ ReferenceScreen::ReferenceScreen()
     list_->setFont(arial_font(12, false));
     list_->setSortingEnabled(false);
     list_->hide();
-
-    const QFont small = arial_font(8.25, true);
+    auto* legionella = make_text_button(this, "Command1", "&LEGIONELA", twips_rect(5160, 6960, 1455, 375), ACCENT_SALMON, small);
     auto* temperatures = make_text_button(this, "Command3", "&TEMP. CALC.", twips_rect(2040, 6960, 1455, 375), ACCENT_SALMON, small);
     auto* regulations = make_text_button(this, "Command4", "&NORMATIVA", twips_rect(3600, 6960, 1455, 375), ACCENT_SALMON, small);
-    auto* legionella = make_text_button(this, "Command1", "&LEGIONELA", twips_rect(5160, 6960, 1455, 375), ACCENT_SALMON, small);
-    auto* back = make_picture_button(this, "Command2", "&ATRAS", "icon_back", twips_rect(6720, 6480, 1245, 855), small);
-
-    QWidget::setTabOrder(back, chart_);
-    QWidget::setTabOrder(chart_, list_);
-    QWidget::setTabOrder(list_, legionella);
-    QWidget::setTabOrder(legionella, temperatures);
-    QWidget::setTabOrder(temperatures, regulations);
+    // The four buttons lie above the chart, which reaches under them.
+    list_->lower();
+    chart_->lower();
 
     connect(temperatures, &QPushButton::clicked, this, [this] { show_lines(temperature_lines()); });
     connect(regulations, &QPushButton::clicked, this, [this] { show_lines(regulation_lines()); });
