@@ -24,25 +24,28 @@ if [[ "$platform" == xcb ]]; then
 fi
 export QT_QPA_PLATFORM="$platform"
 
-measure() {
-  local name="$1" program="$2"
-  python3 - "$runs" "$program" "$name" <<'PY'
-import resource, statistics, subprocess, sys, time
-runs, program, name = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-walls, peaks = [], []
-for _ in range(runs):
-    start = time.perf_counter()
-    status = subprocess.run([program]).returncode
-    walls.append((time.perf_counter() - start) * 1000)
-    if status != 0:
-        sys.exit(f"{name}: exit status {status}")
-    peaks.append(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024)
-print(f"{name:12} median {statistics.median(walls):6.1f} ms  "
-      f"(min {min(walls):.1f}, max {max(walls):.1f})  peak RSS {max(peaks):5.1f} MB  "
-      f"[{runs} runs, {sys.argv[2].rsplit('/', 1)[-1]}]")
-PY
-}
-
 echo "platform: $platform"
-measure "bare window" "$build_dir/bench/bare_window_probe"
-measure "ZOLTERA" "$build_dir/bench/startup_probe"
+# The two probes take turns, so that whatever else the machine does weighs
+# on both alike.
+python3 - "$runs" "$build_dir/bench/bare_window_probe" "$build_dir/bench/startup_probe" <<'PY'
+import os, statistics, sys, time
+runs, programs = int(sys.argv[1]), {"bare window": sys.argv[2], "ZOLTERA": sys.argv[3]}
+walls = {name: [] for name in programs}
+peaks = {name: 0.0 for name in programs}
+for _ in range(runs):
+    for name, program in programs.items():
+        start = time.perf_counter()
+        pid = os.fork()
+        if pid == 0:
+            devnull = os.open(os.devnull, os.O_WRONLY)
+            os.dup2(devnull, 2)
+            os.execv(program, [program])
+        _, status, usage = os.wait4(pid, 0)
+        walls[name].append((time.perf_counter() - start) * 1000)
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit(f"{name}: exit status {os.waitstatus_to_exitcode(status)}")
+        peaks[name] = max(peaks[name], usage.ru_maxrss / 1024)
+for name, values in walls.items():
+    print(f"{name:12} median {statistics.median(values):6.1f} ms  "
+          f"(min {min(values):.1f}, max {max(values):.1f})  peak RSS {peaks[name]:5.1f} MB  [{runs} runs]")
+PY
