@@ -66,8 +66,10 @@ void StandardWindow::present() {
 void StandardWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!banner_.isEmpty()) painter.drawPixmap(0, 0, asset_pixmap(banner_));
+    // A line covers a band of its width centred on its segment and reaching
+    // half its width beyond the ends, so that the frame's corners close.
     for (const Line& line : lines_) {
-        painter.setPen(QPen(ACCENT_SALMON, line.width, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(ACCENT_SALMON, line.width, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(line.from, line.to);
     }
 }

@@ -47,7 +47,8 @@ TEST(ScreenRendering, EveryScreenIsDrawnAndWrittenOut) {
 }
 
 // The frame lines: each covers a band of its width in pixels, centred on the
-// segment between its end points.
+// segment between its end points and reaching half its width beyond them,
+// so that the corners of the frame close.
 TEST(ScreenRendering, FrameLinesLieWhereTheyAreDrawn) {
     const struct {
         const char* shot;
@@ -58,12 +59,13 @@ TEST(ScreenRendering, FrameLinesLieWhereTheyAreDrawn) {
         {"menu", {270, 58}, false}, {"menu", {3, 300}, true},    {"menu", {4, 300}, false},
         {"menu", {533, 300}, false}, {"menu", {534, 300}, true}, {"menu", {537, 300}, true},
         {"menu", {100, 501}, false}, {"menu", {100, 502}, true}, {"menu", {100, 505}, true},
-        {"reference_temperatures", {0, 55}, false}, {"reference_temperatures", {1, 55}, true},
+        {"reference_temperatures", {270, 53}, false}, {"reference_temperatures", {270, 54}, true},
         {"reference_temperatures", {531, 300}, false}, {"reference_temperatures", {532, 300}, true},
         {"reference_temperatures", {535, 300}, true}, {"reference_temperatures", {3, 300}, true},
-        {"reference_temperatures", {4, 300}, false}, {"reference_temperatures", {3, 58}, false},
+        {"reference_temperatures", {4, 300}, false}, {"reference_temperatures", {270, 58}, false},
         {"reference_temperatures", {100, 499}, false}, {"reference_temperatures", {100, 500}, true},
         {"reference_temperatures", {100, 503}, true},
+        {"menu", {537, 54}, true}, {"menu", {537, 505}, true}, {"menu", {0, 505}, true},
     };
     QHash<QString, QImage> images;
     for (const auto& shot : zoltera::tools::screen_shots()) images.insert(shot.file, render(shot));
