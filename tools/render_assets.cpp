@@ -3,6 +3,7 @@
 // OUT_DIR/<name>@2x.png for screens of double density. Runs at build time,
 // so the program only decodes small PNGs when it starts.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
     // Text in the pictures needs fonts, which need a GUI application; no
     // display is used.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/zoltera-build-runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setenv("XDG_RUNTIME_DIR", qPrintable(runtime), 1);
+    }
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());

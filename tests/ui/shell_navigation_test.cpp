@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTest>
 #include <functional>
 
 #include "shell_fixture.h"
@@ -128,6 +129,26 @@ TEST_F(Navigation, AboutScreenShowsTitleVersionAndNoContactDetails) {
         EXPECT_FALSE(text.contains("http", Qt::CaseInsensitive));
     }
     EXPECT_TRUE(control<QLabel>(ScreenId::version, "Label3")->text().contains("derechos"));
+}
+
+// Every window shown is made the active one, so that the keyboard reaches it
+// even where no window manager activates windows.
+TEST_F(Navigation, EveryWindowShownTakesTheKeyboard) {
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        ScreenId active;
+    } steps[] = {
+        {"about", [&] { shell.show_about(); }, ScreenId::version},
+        {"housing", [&] { shell.open_calculator(ScreenId::viviendas); }, ScreenId::viviendas},
+        {"reference", [&] { shell.show_reference(); }, ScreenId::Form2},
+        {"back", [&] { shell.back_to_menu(screen(ScreenId::viviendas)); }, ScreenId::Form1},
+        {"about again", [&] { shell.show_about(); }, ScreenId::version},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen(step.active))) << step.step;
+    }
 }
 
 // Whatever the user does, some window stays shown: the program never runs
