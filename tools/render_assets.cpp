@@ -1,7 +1,9 @@
 // render_assets OUT_DIR FILE.svg...: renders each picture at its own pixel
-// size into OUT_DIR/<name>.png, and at twice that size into
-// OUT_DIR/<name>@2x.png for screens of double density. Runs at build time,
-// so the program only decodes small PNGs when it starts.
+// size into OUT_DIR/<name>.argb, and at twice that size into
+// OUT_DIR/<name>@2x.argb for screens of double density. Runs at build time,
+// so that the program neither renders nor decodes a picture when it starts:
+// a file is the width and height as two native 32-bit integers, then the
+// rows of premultiplied ARGB32 pixels (ui/assets.cpp reads it).
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,8 +45,13 @@ int main(int argc, char** argv) {
             QPainter painter(&image);
             renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
             painter.end();
-            const QString file = out.filePath(name + (scale == 1 ? ".png" : "@2x.png"));
-            if (!image.save(file)) {
+            const QString file = out.filePath(name + (scale == 1 ? ".argb" : "@2x.argb"));
+            const quint32 size[2] = {quint32(image.width()), quint32(image.height())};
+            QFile output(file);
+            const qsizetype pixels = qsizetype(image.width()) * image.height() * 4;
+            if (image.bytesPerLine() != image.width() * 4 || !output.open(QIODevice::WriteOnly) ||
+                output.write(reinterpret_cast<const char*>(size), sizeof size) != qint64(sizeof size) ||
+                output.write(reinterpret_cast<const char*>(image.constBits()), pixels) != pixels) {
                 std::fprintf(stderr, "render_assets: cannot write %s\n", qPrintable(file));
                 return 1;
             }

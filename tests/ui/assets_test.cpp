@@ -1,8 +1,9 @@
-// Every picture the screens name is compiled in, as SVG and rendered at
-// build time, at its own pixel size.
+// Every picture the screens name is compiled in at its own pixel size, and
+// what was rendered at build time is exactly what its SVG source gives.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
@@ -18,6 +19,15 @@ int drawn_pixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) != 0;
     }
     return drawn;
+}
+
+// The picture rendered here from its source, as a reference.
+QImage from_source(QSvgRenderer& source, qreal ratio) {
+    QImage image(source.defaultSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    source.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
 }
 
 }  // namespace
@@ -37,10 +47,16 @@ TEST(Assets, EveryPictureIsCompiledInAtItsSize) {
         QSvgRenderer source(asset_path(picture.name));
         ASSERT_TRUE(source.isValid());
         EXPECT_EQ(source.defaultSize(), picture.size);
-        EXPECT_EQ(QPixmap(QStringLiteral(":/rendered/%1.png").arg(picture.name)).size(), picture.size);
-        EXPECT_EQ(QPixmap(QStringLiteral(":/rendered/%1@2x.png").arg(picture.name)).size(), picture.size * 2);
-        const QPixmap shown = asset_pixmap(picture.name);
-        EXPECT_EQ(shown.deviceIndependentSize().toSize(), picture.size);
-        EXPECT_GT(drawn_pixels(shown.toImage()), shown.width() * shown.height() / 20) << "nearly empty";
+        for (qreal ratio : {1.0, 2.0, 1.5}) {
+            const QPixmap pixmap = render_asset(picture.name, ratio);
+            EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), picture.size) << ratio;
+            EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+            const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (ratio != 1.5) {  // 1.5 is rendered from the source when shown
+                EXPECT_EQ(image, from_source(source, ratio)) << "differs from its source at " << ratio;
+            }
+            EXPECT_GT(drawn_pixels(image), image.width() * image.height() / 20) << "nearly empty";
+        }
+        EXPECT_EQ(asset_pixmap(picture.name).deviceIndependentSize().toSize(), picture.size);
     }
 }
