@@ -131,8 +131,9 @@ TEST_F(Navigation, AboutScreenShowsTitleVersionAndNoContactDetails) {
     EXPECT_TRUE(control<QLabel>(ScreenId::version, "Label3")->text().contains("derechos"));
 }
 
-// Every window shown is made the active one, so that the keyboard reaches it
-// even where no window manager activates windows.
+// Every window shown is made the active one, and hiding the about or the
+// reference screen gives the keyboard back to the window beneath, also where
+// no window manager activates windows.
 TEST_F(Navigation, EveryWindowShownTakesTheKeyboard) {
     const struct {
         const char* step;
@@ -144,6 +145,12 @@ TEST_F(Navigation, EveryWindowShownTakesTheKeyboard) {
         {"reference", [&] { shell.show_reference(); }, ScreenId::Form2},
         {"back", [&] { shell.back_to_menu(screen(ScreenId::viviendas)); }, ScreenId::Form1},
         {"about again", [&] { shell.show_about(); }, ScreenId::version},
+        {"about's tick", [&] { click(screen(ScreenId::version), "Command1"); }, ScreenId::Form1},
+        {"hotel", [&] { shell.open_calculator(ScreenId::hoteles); }, ScreenId::hoteles},
+        {"reference", [&] { shell.show_reference(); }, ScreenId::Form2},
+        {"reference's close box", [&] { screen(ScreenId::Form2)->close(); }, ScreenId::hoteles},
+        {"reference again", [&] { shell.show_reference(); }, ScreenId::Form2},
+        {"reference's ATRAS", [&] { click(screen(ScreenId::Form2), "Command2"); }, ScreenId::hoteles},
     };
     for (const auto& step : steps) {
         step.run();
