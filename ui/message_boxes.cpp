@@ -25,6 +25,9 @@ BoxButton QtMessageBoxes::ask(QWidget* parent, const MessageRequest& request) {
     const bool has_cancel = request.buttons.contains(BoxButton::cancel);
     box.setEscapeButton(standard(has_cancel ? BoxButton::cancel : BoxButton::ok));
     box.exec();
+    // The keyboard goes back to the window that asked, also where no window
+    // manager hands the activation back.
+    if (parent && parent->isVisible()) parent->window()->activateWindow();
     return box.clickedButton() == box.button(QMessageBox::Ok) ? BoxButton::ok : BoxButton::cancel;
 }
 

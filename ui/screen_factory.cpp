@@ -4,8 +4,10 @@
 
 #include "controls.h"
 #include "fonts.h"
+#include "about_screen.h"
 #include "housing_screen.h"
 #include "menu_screen.h"
+#include "reference_screen.h"
 #include "twips.h"
 
 namespace zoltera::ui {
@@ -37,14 +39,8 @@ std::unique_ptr<StandardWindow> make_screen(ScreenId id, Shell& shell) {
             return placeholder(shell, "hoteles", "ZOLTERA HOTELES", "Command2");
         case ScreenId::polideportivo:
             return placeholder(shell, "polideportivo", "ZOLTERA POLIDEPORTIVOS", "Command3");
-        case ScreenId::Form2: {
-            auto window = std::make_unique<StandardWindow>(
-                WindowStyle{"Form2", "VARIOS", {8040, 7560}, QStringLiteral("title_banner_menu")});
-            return window;
-        }
-        case ScreenId::version:
-            return std::make_unique<StandardWindow>(
-                WindowStyle{"version", "Sobre...", {7110, 4590}, QString(), false});
+        case ScreenId::Form2: return std::make_unique<ReferenceScreen>();
+        case ScreenId::version: return std::make_unique<AboutScreen>();
     }
     return nullptr;
 }

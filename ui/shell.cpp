@@ -1,7 +1,5 @@
 #include "shell.h"
 
-#include <QCoreApplication>
-
 #include "screen_factory.h"
 #include "standard_window.h"
 
@@ -44,8 +42,9 @@ void Shell::install_close_handler(ScreenId id, StandardWindow* window) {
             window->hide();
             return false;
         }
-        confirm_exit(window);
-        return false;  // confirm_exit closes every screen itself on OK
+        // On OK the other screens are closed already; accepting this close
+        // event closes the asker last.
+        return confirm_exit(window);
     });
 }
 
@@ -72,7 +71,6 @@ bool Shell::confirm_exit(QWidget* asker) {
     }
     if (asker) asker->close();
     emit exit_confirmed();
-    QCoreApplication::exit(0);
     return true;
 }
 

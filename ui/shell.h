@@ -45,8 +45,9 @@ public:
     void show_about();
 
     // Asks the exit question over `asker`; on OK closes all six screens,
-    // ending with `asker`, and ends the program with status 0. Returns true
-    // when the program is ending.
+    // ending with `asker`, and emits exit_confirmed, on which the program
+    // ends with status 0 (end_program_on_exit). Returns true when the
+    // program is ending.
     bool confirm_exit(QWidget* asker);
 
     MessageBoxes& message_boxes() { return boxes_; }

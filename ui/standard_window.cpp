@@ -1,8 +1,11 @@
 #include "standard_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 
@@ -11,6 +14,22 @@
 #include "twips.h"
 
 namespace zoltera::ui {
+
+namespace {
+
+// The windows in the order they were last presented, the latest last.
+std::vector<QPointer<StandardWindow>>& presentation_order() {
+    static std::vector<QPointer<StandardWindow>> order;
+    return order;
+}
+
+void move_to_top(StandardWindow* window) {
+    auto& order = presentation_order();
+    std::erase_if(order, [window](const QPointer<StandardWindow>& w) { return w.isNull() || w == window; });
+    order.emplace_back(window);
+}
+
+}  // namespace
 
 StandardWindow::StandardWindow(const WindowStyle& style, QWidget* parent)
     : QWidget(parent, Qt::Window), banner_(style.banner) {
@@ -47,6 +66,7 @@ void StandardWindow::set_close_handler(std::function<bool()> handler) {
 }
 
 void StandardWindow::present() {
+    move_to_top(this);
     if (!placed_) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
@@ -55,16 +75,21 @@ void StandardWindow::present() {
         home_ = pos();
         placed_ = true;
     }
-    show();
-    raise();
+    // A window that is shown already is only brought to the front; a newly
+    // shown one is on top anyway.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isVisible()) raise();
+    else show();
     activateWindow();
 }
 
 void StandardWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!banner_.isEmpty()) painter.drawPixmap(0, 0, asset_pixmap(banner_));
+    // A line covers a band of its width centred on its segment and reaching
+    // half its width beyond the ends, so that the frame's corners close.
     for (const Line& line : lines_) {
-        painter.setPen(QPen(ACCENT_SALMON, line.width, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(ACCENT_SALMON, line.width, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(line.from, line.to);
     }
 }
@@ -75,6 +100,23 @@ void StandardWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+void StandardWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Only when no other window has the keyboard (this one had it, and Qt has
+    // already let go of it); a spontaneous hide (minimizing) is the
+    // platform's to handle.
+    QWidget* active = QApplication::activeWindow();
+    if (event->spontaneous() || (active && active != this)) return;
+    const auto& order = presentation_order();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        StandardWindow* window = it->data();
+        if (window && window != this && window->isVisible() && !window->isMinimized()) {
+            window->activateWindow();
+            return;
+        }
+    }
 }
 
 // The user cannot move the window: a move the platform made on the user's

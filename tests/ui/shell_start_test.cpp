@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "scripted_message_boxes.h"
 #include "shell.h"
@@ -30,37 +31,52 @@ TEST(ShellStart, OpensTheMenuAloneCaptionedZoltera) {
     }
 }
 
-// The one test that drives the real message box: the exit question is
-// answered by clicking its default button (Cancel), then OK.
-TEST(RealMessageBox, ExitQuestionAnsweredByItsButtons) {
+// The one test that drives the real message box: Enter (the default),
+// Escape, the box's close box and Cancel all leave the program running and
+// give the menu back the keyboard; OK ends it.
+TEST(RealMessageBox, ExitQuestionAnsweredByKeysAndButtons) {
     QtMessageBoxes real;
     Shell shell(real);
     shell.start();
     QWidget* menu = shell.screen(ScreenId::Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
     QSignalSpy exits(&shell, &Shell::exit_confirmed);
 
-    QMessageBox::StandardButton press = QMessageBox::NoButton;
+    std::function<void(QMessageBox*)> answer;
     QString seen_text;
-    QMessageBox::StandardButton seen_default = QMessageBox::NoButton;
+    QMessageBox::Icon seen_icon = QMessageBox::NoIcon;
     QTimer answerer;
     answerer.setInterval(10);
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+        if (!box || !answer) return;
         seen_text = box->text();
-        seen_default = box->standardButton(box->defaultButton());
-        box->button(press)->click();
+        seen_icon = box->icon();
+        std::exchange(answer, {})(box);
     });
     answerer.start();
 
-    press = QMessageBox::Cancel;
-    EXPECT_FALSE(shell.confirm_exit(menu));
-    EXPECT_EQ(seen_text, "¿Realmente desea salir de esta aplicación?");
-    EXPECT_EQ(seen_default, QMessageBox::Cancel);
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(exits.count(), 0);
+    const struct {
+        const char* way;
+        std::function<void(QMessageBox*)> answer;
+    } refusals[] = {
+        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"close box", [](QMessageBox* box) { box->close(); }},
+        {"Cancel", [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); }},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.way);
+        answer = refusal.answer;
+        EXPECT_FALSE(shell.confirm_exit(menu));
+        EXPECT_EQ(seen_text, "¿Realmente desea salir de esta aplicación?");
+        EXPECT_EQ(seen_icon, QMessageBox::Question);
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(menu));
+        EXPECT_EQ(exits.count(), 0);
+    }
 
-    press = QMessageBox::Ok;
+    answer = [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); };
     EXPECT_TRUE(shell.confirm_exit(menu));
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(exits.count(), 1);
