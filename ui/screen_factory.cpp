@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "housing_screen.h"
 #include "menu_screen.h"
+#include "sports_centre_screen.h"
 #include "twips.h"
 
 namespace zoltera::ui {
@@ -35,8 +36,7 @@ std::unique_ptr<StandardWindow> make_screen(ScreenId id, Shell& shell) {
         case ScreenId::viviendas: return std::make_unique<HousingScreen>(shell);
         case ScreenId::hoteles:
             return placeholder(shell, "hoteles", "ZOLTERA HOTELES", "Command2");
-        case ScreenId::polideportivo:
-            return placeholder(shell, "polideportivo", "ZOLTERA POLIDEPORTIVOS", "Command3");
+        case ScreenId::polideportivo: return std::make_unique<SportsCentreScreen>(shell);
         case ScreenId::Form2: {
             auto window = std::make_unique<StandardWindow>(
                 WindowStyle{"Form2", "VARIOS", {8040, 7560}, QStringLiteral("title_banner_menu")});
