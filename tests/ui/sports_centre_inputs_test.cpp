@@ -64,9 +64,9 @@ TEST_F(SportsCentreScreenTest, FlowComboStartsWithABlankAndKeepsOnlyItsItems) {
     click(flow->lineEdit());
     QTest::keyClicks(flow->lineEdit(), "1");
     EXPECT_EQ(flow->currentText(), "12");
-    // Down from the default chooses the first item below it in the list.
+    // The default is no item: Down from it chooses the first one.
     QTest::keyClick(flow, Qt::Key_Down);
-    EXPECT_TRUE(flow->findText(flow->currentText()) >= 0);
+    EXPECT_EQ(flow->currentText(), "10 ");
     EXPECT_TRUE(boxes.requests.empty());
 }
 
