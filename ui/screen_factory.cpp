@@ -8,6 +8,7 @@
 #include "housing_screen.h"
 #include "menu_screen.h"
 #include "reference_screen.h"
+#include "sports_centre_screen.h"
 #include "twips.h"
 
 namespace zoltera::ui {
@@ -37,8 +38,7 @@ std::unique_ptr<StandardWindow> make_screen(ScreenId id, Shell& shell) {
         case ScreenId::viviendas: return std::make_unique<HousingScreen>(shell);
         case ScreenId::hoteles:
             return placeholder(shell, "hoteles", "ZOLTERA HOTELES", "Command2");
-        case ScreenId::polideportivo:
-            return placeholder(shell, "polideportivo", "ZOLTERA POLIDEPORTIVOS", "Command3");
+        case ScreenId::polideportivo: return std::make_unique<SportsCentreScreen>(shell);
         case ScreenId::Form2: return std::make_unique<ReferenceScreen>();
         case ScreenId::version: return std::make_unique<AboutScreen>();
     }

@@ -1,0 +1,157 @@
+// The inputs of the sports-centre screen: the keyboard moves between the
+// two count boxes, the flow and use-mode combos, and which moves into a
+// control clear the results.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeySequence>
+
+#include "sports_centre_fixture.h"
+
+using namespace zoltera::ui;
+using namespace zoltera::ui::test_support;
+
+TEST_F(SportsCentreScreenTest, EnterAndTheArrowsMoveBetweenTheCountBoxesWhateverIsHeld) {
+    ASSERT_EQ(QApplication::focusWidget(), box("txtnd"));
+    QTest::keyClicks(box("txtnd"), "12");
+    retype("txtmdh", "60");
+    box("txtnd")->setFocus();
+    // With the caret inside each box, an arrow that moved it would show.
+    box("txtnd")->setCursorPosition(1);
+    box("txtmdh")->setCursorPosition(1);
+
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left,
+                            Qt::Key_Up,     Qt::Key_Right, Qt::Key_Down};
+    const Qt::KeyboardModifiers held[] = {
+        Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, Qt::KeypadModifier};
+    for (Qt::Key key : keys) {
+        for (Qt::KeyboardModifiers modifiers : held) {
+            SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+            QTest::keyClick(box("txtnd"), key, modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), box("txtmdh"));
+            QTest::keyClick(box("txtmdh"), key, modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), box("txtnd"));
+        }
+    }
+    EXPECT_EQ(box("txtnd")->text(), "12");
+    EXPECT_EQ(box("txtmdh")->text(), "60");
+    EXPECT_EQ(box("txtnd")->cursorPosition(), 1);
+    EXPECT_EQ(box("txtmdh")->cursorPosition(), 1);
+    EXPECT_FALSE(box("txtnd")->hasSelectedText());
+    EXPECT_TRUE(boxes.requests.empty());
+
+    // Other keys edit as usual; Home and End still move the caret.
+    QTest::keyClick(box("txtnd"), Qt::Key_Home);
+    QTest::keyClicks(box("txtnd"), "3");
+    QTest::keyClick(box("txtnd"), Qt::Key_End);
+    QTest::keyClick(box("txtnd"), Qt::Key_Backspace);
+    EXPECT_EQ(box("txtnd")->text(), "31");
+    EXPECT_EQ(QApplication::focusWidget(), box("txtnd"));
+}
+
+TEST_F(SportsCentreScreenTest, FlowComboStartsWithABlankAndKeepsOnlyItsItems) {
+    SelectionCombo* flow = combo("Combo4");
+    EXPECT_EQ(flow->currentText(), "12 ");
+    EXPECT_EQ(flow->currentIndex(), 1);
+    EXPECT_EQ(flow->default_text(), "12");
+    const QStringList items = {flow->itemText(0), flow->itemText(1), flow->itemText(2)};
+    EXPECT_EQ(items, (QStringList{"10 ", "12 ", "15 "}));
+    EXPECT_EQ(flow->count(), 3);
+
+    choose_from_list(flow, "15 ");
+    EXPECT_EQ(flow->currentText(), "15 ");
+    click(flow->lineEdit());
+    QTest::keyClicks(flow->lineEdit(), "1");
+    EXPECT_EQ(flow->currentText(), "12");
+    // The default is no item: Down from it chooses the first one.
+    QTest::keyClick(flow, Qt::Key_Down);
+    EXPECT_EQ(flow->currentText(), "10 ");
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+TEST_F(SportsCentreScreenTest, UseModeComboIsLockedButTakesTheFocus) {
+    SelectionCombo* mode = combo("Combo6");
+    const QString spread = "Distribuida en 1 hora";
+    EXPECT_EQ(mode->currentText(), spread);
+    EXPECT_EQ(mode->count(), 1);
+    EXPECT_TRUE(mode->is_locked());
+
+    click(mode->lineEdit());
+    EXPECT_EQ(QApplication::focusWidget(), mode);
+    QTest::keyClicks(mode->lineEdit(), "x");
+    QTest::keyClick(mode->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(mode, Qt::Key_Down);
+    QTest::keyClick(mode, Qt::Key_Up);
+    EXPECT_EQ(mode->currentText(), spread);
+    mode->showPopup();
+    EXPECT_FALSE(mode->view()->isVisible());
+}
+
+TEST_F(SportsCentreScreenTest, MovingIntoAnInputClearsTheResultsAndTheBar) {
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        const char* focus_after;
+        bool cleared;
+    };
+    auto click_into = [this](const char* name) {
+        return [this, name] {
+            QWidget* target = widget(name);
+            if (auto* c = qobject_cast<QComboBox*>(target)) target = c->lineEdit();
+            click(target);
+        };
+    };
+    auto tab_from = [this](const char* start) {
+        return [this, start] {
+            widget(start)->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(widget(start), Qt::Key_Tab);
+        };
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"click into txtnd",          click_into("txtnd"),  "txtnd",  true},
+        {"click into txtmdh",         click_into("txtmdh"), "txtmdh", true},
+        {"Tab from ATRAS into txtmdh", tab_from("Command3"), "txtmdh", true},
+        {"Tab from SALIR into Combo4", tab_from("Command2"), "Combo4", true},
+        {"Tab from VARIOS into Combo1", tab_from("Command5"), "Combo1", true},
+        {"click into Combo2",         click_into("Combo2"), "Combo2", true},
+        {"click into Combo3",         click_into("Combo3"), "Combo3", true},
+        {"click into Combo5",         click_into("Combo5"), "Combo5", true},
+        {"click into Combo6",         click_into("Combo6"), "Combo6", true},
+        {"click into cboun",          click_into("cboun"),  "cboun",  false},
+        {"click into txtva",          click_into("txtva"),  "txtva",  false},
+        {"Tab from CALCULAR onto hscvas", tab_from("Command1"), "hscvas", false},
+    };
+    // clang-format on
+    calculate_for("12", "60");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        widget("Command1")->setFocus();
+        press("Command1");  // a fresh result, the focus on CALCULAR
+        ASSERT_EQ(row(), (ResultRow{"750", "153", 3}));
+        c.move();
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus_after);
+        EXPECT_EQ(box("txtva")->text().isEmpty() && box("txtp")->text().isEmpty(), c.cleared);
+        EXPECT_EQ(bar()->isEnabled(), !c.cleared);
+        EXPECT_EQ(bar()->value(), 3);
+    }
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+// CALCULAR by its access key leaves the focus in txtnd; Enter then moves it
+// into txtmdh, which clears the results like any other move into an input.
+TEST_F(SportsCentreScreenTest, AKeyMoveIntoTheOtherCountBoxClearsTheResults) {
+    QTest::keyClicks(box("txtnd"), "12");
+    retype("txtmdh", "60");
+    click(box("txtnd"));
+    QTest::keyClick(screen, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !box("txtp")->text().isEmpty(); }));
+    ASSERT_EQ(QApplication::focusWidget(), box("txtnd"));
+    ASSERT_TRUE(bar()->isEnabled());
+
+    QTest::keyClick(box("txtnd"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtmdh"));
+    EXPECT_EQ(row(), (ResultRow{"", "", 3}));
+    EXPECT_FALSE(bar()->isEnabled());
+}

@@ -1,0 +1,141 @@
+// The sports-centre screen against its twips: every control's place, size
+// and look, the accent lines, the notice list, and the Tab order.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "layout_check.h"
+#include "sports_centre_fixture.h"
+
+using namespace zoltera::ui;
+using namespace zoltera::ui::test_support;
+
+namespace {
+
+// clang-format off
+const Placed SPORTS_CENTRE_LAYOUT[] = {
+    {"Label1",   480, 1200, 2055,  615, 11.25, Ink::white},
+    {"txtnd",   2640, 1200, 1000,  360,  9.75, Ink::blue},
+    {"Combo4",  4560, 1200,  855,  360,  9.75, Ink::black},
+    {"Label11", 4080, 1680, 1575,  255,  9.75, Ink::white},
+    {"Label7",  4560, 1920, 1095,  255,  9.75, Ink::white},
+    {"Label2",   480, 1920, 2055,  615, 11.25, Ink::white},
+    {"Combo5",  2640, 1920,  975,  360,  9.75, Ink::black},
+    {"Label6",   480, 2640, 2055,  615, 11.25, Ink::white},
+    {"txtmdh",  2640, 2640, 1000,  360,  9.75, Ink::blue},
+    {"Combo6",   480, 3360, 3135,  360,  9.75, Ink::black},
+    {"Image3",  6000, 1080, 1860, 2865,     0, Ink::none},
+    {"Label5",  4560, 3960, 3375,  375,  9.75, Ink::white},
+    {"Label13", 5520, 4320, 2295,  375,  9.75, Ink::white},
+    {"Label12", 5160, 4560, 2775,  375,  9.75, Ink::white},
+    {"mensaje",  240, 5760, 4335, 1680,     0, Ink::red},
+    {"Combo1",  3120, 4200,  855,  360,  9.75, Ink::black},
+    {"Combo2",  3120, 4680,  855,  360,  9.75, Ink::black},
+    {"Combo3",  3120, 5160,  855,  360,  9.75, Ink::black},
+    {"Label8",   480, 4200, 1455,  375, 11.25, Ink::white},
+    {"Label9",   480, 4680, 2295,  375, 11.25, Ink::white},
+    {"Label10",  480, 5160, 2415,  375, 11.25, Ink::white},
+    {"txtva",   2160, 6000, 1000,  315,  9.75, Ink::red},
+    {"hscvas",  3480, 6000, 1000,  315,     0, Ink::none},
+    {"Label3",   480, 5760, 1575,  615, 11.25, Ink::white},
+    {"txtp",    2160, 6840, 1000,  315,  9.75, Ink::red},
+    {"cboun",   3480, 6840, 1000,  360,  9.75, Ink::black},
+    {"Label4",   480, 6600, 1215,  615, 11.25, Ink::white},
+    {"Command1", 5040, 5040, 1245, 855,  8.25, Ink::none},
+    {"Command4", 6600, 5040, 1245, 855,  8.25, Ink::none},
+    {"Command3", 5040, 6360, 1245, 855,  8.25, Ink::none},
+    {"Command2", 6600, 6360, 1245, 855,  8.25, Ink::none},
+    {"Command5", 6240,  240, 1455, 375,  9.75, Ink::none},
+};
+
+const std::pair<const char*, const char*> TEXTS[] = {
+    {"Label1",  "Número de duchas"},
+    {"Label11", "consumo/ducha"},
+    {"Label7",  "[l / min.]"},
+    {"Label2",  "Duración período punta (h)"},
+    {"Label6",  "Afluencia máxima personas/hora"},
+    {"Label5",  "POLIDEPORTIVOS (uso general)"},
+    {"Label13", "(Duchas con pulsador "},
+    {"Label12", "temporizado y sin cabina)."},
+    {"Label3",  "Volumen acumulación"},
+    {"Label4",  "Potencia caldera"},
+};
+// clang-format on
+
+}  // namespace
+
+TEST_F(SportsCentreScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
+    EXPECT_EQ(screen->objectName(), "polideportivo");
+    EXPECT_EQ(screen->windowTitle(), "ZOLTERA POLIDEPORTIVOS");
+    EXPECT_EQ(screen->size(), twips_size(8070, 7590));
+    for (const Placed& p : SPORTS_CENTRE_LAYOUT) expect_placed(screen, p);
+    for (const auto& [name, text] : TEXTS) EXPECT_EQ(child<QLabel>(screen, name)->text(), text) << name;
+    EXPECT_EQ(child<QAbstractButton>(screen, "Command3")->text(), "&ATRAS");
+    EXPECT_EQ(child<QAbstractButton>(screen, "Command2")->text(), "&SALIR");
+    EXPECT_EQ(child<QAbstractButton>(screen, "Command1")->text(), "&CALCULAR");
+    EXPECT_EQ(child<QAbstractButton>(screen, "Command4")->text(), "&REINICIAR");
+}
+
+TEST_F(SportsCentreScreenTest, NoticeListIsHiddenUnsortedRedRegularAndAboveTheResultRows) {
+    QListWidget* list = notice();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(list->isSortingEnabled());
+    EXPECT_EQ(list->font().family(), "Arial Unicode MS");
+    EXPECT_EQ(list->font().pointSizeF(), 9.75);
+    EXPECT_FALSE(list->font().bold());
+    EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // Later siblings are drawn over earlier ones.
+    const QObjectList order = screen->children();
+    for (const char* row : {"Label3", "Label4", "txtva", "hscvas", "txtp", "cboun"}) {
+        EXPECT_LT(order.indexOf(widget(row)), order.indexOf(list)) << row;
+    }
+}
+
+TEST_F(SportsCentreScreenTest, AccentLinesJoinTheShowersToTheFlowAndTheArrivalsToTheMode) {
+    const QImage shot = screen->grab().toImage();
+    const QColor salmon = ACCENT_SALMON;
+    // (3645, 1380) to (4560, 1380), and (3465, 3000) to (3465, 3360)
+    for (const QPoint at : {twips_point(3645, 1380), twips_point(4100, 1380), twips_point(4545, 1380),
+                            twips_point(3465, 3000), twips_point(3465, 3180), twips_point(3465, 3345)}) {
+        EXPECT_EQ(shot.pixelColor(at), salmon) << at.x() << "," << at.y();
+    }
+    // One pixel wide.
+    EXPECT_NE(shot.pixelColor(twips_point(4100, 1395)), salmon);
+    EXPECT_NE(shot.pixelColor(twips_point(3480, 3180)), salmon);
+}
+
+// The hidden list and the disabled bar are passed over. Each walk goes
+// once round from the control that has the focus.
+TEST_F(SportsCentreScreenTest, TabOrderPassesOverTheHiddenListAndTheDisabledBar) {
+    const QStringList order = {"txtnd", "txtva", "txtp", "Command1", "hscvas", "cboun", "Command3",
+                               "txtmdh", "Command4", "Command5", "Combo1", "Combo2", "Combo3",
+                               "Command2", "Combo4", "Combo5", "Combo6", "mensaje"};
+    auto round_from = [&order](const QString& start, const QStringList& passed_over) {
+        QStringList walk = order.mid(order.indexOf(start)) + order.mid(0, order.indexOf(start));
+        for (const QString& name : passed_over) walk.removeAll(name);
+        return walk << start;
+    };
+    {
+        SCOPED_TRACE("on first opening");
+        ASSERT_EQ(QApplication::focusWidget(), box("txtnd"));
+        const QStringList expected = round_from("txtnd", {"hscvas", "mensaje"});
+        EXPECT_EQ(tab_walk(expected.size() - 1), expected);
+    }
+    {
+        // Tabbing into txtmdh disables the bar again on the way round.
+        SCOPED_TRACE("with a result");
+        calculate_for("12", "60");
+        ASSERT_EQ(QApplication::focusWidget(), widget("Command1"));
+        const QStringList expected = round_from("Command1", {"mensaje"});
+        EXPECT_EQ(tab_walk(expected.size() - 1), expected);
+    }
+    {
+        SCOPED_TRACE("with the notice");
+        calculate_for("12", "73");
+        ASSERT_TRUE(notice()->isVisible());
+        const QStringList expected = round_from("Command1", {"hscvas"});
+        EXPECT_EQ(tab_walk(expected.size() - 1), expected);
+    }
+}

@@ -1,0 +1,17 @@
+#include "sports_centre_frame_view.h"
+
+#include <QListWidget>
+
+namespace zoltera::ui {
+
+void SportsCentreFrameView::show_notice(std::span<const std::string_view> lines) {
+    notice_.setVisible(true);
+    notice_.clear();
+    for (std::string_view line : lines) {
+        notice_.addItem(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    }
+}
+
+void SportsCentreFrameView::hide_notice() { notice_.setVisible(false); }
+
+}  // namespace zoltera::ui
