@@ -1,73 +1,18 @@
-// The housing screen opened from the menu, as a user finds it, with every
-// message box answered and recorded by the scripted seam. The seam also
-// notes what the result boxes and the bar showed while each box was up.
+// The housing screen opened from the menu (see screen_fixture.h).
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QTest>
-
 #include "housing_screen.h"
-#include "scripted_message_boxes.h"
-#include "selection_combo.h"
-#include "shell.h"
-#include "user_actions.h"
-#include "widget_lookup.h"
+#include "screen_fixture.h"
 
 namespace zoltera::ui::test_support {
 
-// What the result row shows.
-struct ResultRow {
-    QString volume, power;
-    int bar;
-    bool operator==(const ResultRow&) const = default;
-};
-
-inline void PrintTo(const ResultRow& row, std::ostream* out) {
-    *out << "{" << row.volume.toStdString() << ", " << row.power.toStdString() << ", bar " << row.bar << "}";
-}
-
-class SnapshotBoxes : public ScriptedMessageBoxes {
-public:
-    std::function<ResultRow()> snapshot;
-    std::vector<ResultRow> seen;  // the result row while each box was up
-
-    BoxButton ask(QWidget* parent, const MessageRequest& request) override {
-        if (snapshot) seen.push_back(snapshot());
-        return ScriptedMessageBoxes::ask(parent, request);
-    }
-};
-
-class HousingScreenTest : public ::testing::Test {
+class HousingScreenTest : public CalculatorScreenTest<HousingScreen, ScreenId::viviendas> {
 protected:
-    void SetUp() override {
-        shell.start();
-        shell.open_calculator(ScreenId::viviendas);
-        screen = dynamic_cast<HousingScreen*>(shell.screen(ScreenId::viviendas));
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-        boxes.snapshot = [this] { return row(); };
-    }
-
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(screen, name); }
-    SelectionCombo* combo(const char* name) const { return child<SelectionCombo>(screen, name); }
-    QScrollBar* bar() const { return child<QScrollBar>(screen, "hscvas"); }
-    QWidget* widget(const char* name) const { return child<QWidget>(screen, name); }
-
-    ResultRow row() const { return {box("txtva")->text(), box("txtp")->text(), bar()->value()}; }
-
-    void press(const char* button) { click(widget(button)); }
     // Types a count into txtnv and presses CALCULAR.
     void calculate_for(const QString& count) {
         type_into(box("txtnv"), count);
         press("Command1");
     }
-
-    SnapshotBoxes boxes;
-    Shell shell{boxes};
-    HousingScreen* screen = nullptr;
 };
 
 }  // namespace zoltera::ui::test_support

@@ -5,21 +5,13 @@
 #include <QLabel>
 
 #include "housing_fixture.h"
+#include "layout_check.h"
 #include "twips.h"
 
 using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
 
 namespace {
-
-enum class Ink { none, white, blue, red, black };
-
-struct Placed {
-    const char* name;
-    int left, top, width, height;  // twips
-    double points;                 // 0: not checked
-    Ink ink;
-};
 
 // clang-format off
 const Placed HOUSING_LAYOUT[] = {
@@ -35,36 +27,8 @@ const Placed HOUSING_LAYOUT[] = {
     {"cbohab",  2520, 3240, 1485, 360,  9.75, Ink::black},
     {"Image1",  6000, 1080, 1860, 2865,    0, Ink::none},
     {"Label4",  6240, 3960, 1575, 375, 12,    Ink::white},
-    {"Combo1",  3120, 4200,  855, 360,  9.75, Ink::black},
-    {"Combo2",  3120, 4680,  855, 360,  9.75, Ink::black},
-    {"Combo3",  3120, 5160,  855, 360,  9.75, Ink::black},
-    {"Label8",   480, 4200, 1455, 375, 11.25, Ink::white},
-    {"Label9",   480, 4680, 2295, 375, 11.25, Ink::white},
-    {"Label10",  480, 5160, 2415, 375, 11.25, Ink::white},
-    {"txtva",   2160, 6000, 1000, 360,  9.75, Ink::red},
-    {"hscvas",  3480, 6000, 1000, 315,     0, Ink::none},
-    {"Label5",   480, 5760, 1575, 735, 11.25, Ink::white},
-    {"txtp",    2160, 6840, 1000, 315,  9.75, Ink::red},
-    {"cboun",   3480, 6840, 1000, 360,  9.75, Ink::black},
-    {"Label6",   480, 6600, 1095, 615, 11.25, Ink::white},
-    {"Command1", 5040, 5040, 1245, 855, 8.25, Ink::none},
-    {"Command4", 6600, 5040, 1245, 855, 8.25, Ink::none},
-    {"Command2", 5040, 6360, 1245, 855, 8.25, Ink::none},
-    {"Command3", 6600, 6360, 1245, 855, 8.25, Ink::none},
-    {"Command5", 6240,  240, 1455, 375, 9.75, Ink::none},
 };
 // clang-format on
-
-QColor colour_of(Ink ink) {
-    switch (ink) {
-        case Ink::white: return Qt::white;
-        case Ink::blue: return QColor(0x00, 0x00, 0xFF);
-        case Ink::red: return QColor(0xFF, 0x00, 0x00);
-        case Ink::black: return Qt::black;
-        case Ink::none: break;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -72,20 +36,8 @@ TEST_F(HousingScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
     EXPECT_EQ(screen->objectName(), "viviendas");
     EXPECT_EQ(screen->windowTitle(), "ZOLTERA VIVIENDAS");
     EXPECT_EQ(screen->size(), twips_size(8070, 7590));
-    for (const Placed& p : HOUSING_LAYOUT) {
-        SCOPED_TRACE(p.name);
-        QWidget* w = widget(p.name);
-        EXPECT_EQ(w->geometry(), twips_rect(p.left, p.top, p.width, p.height));
-        if (p.points > 0) {
-            EXPECT_EQ(w->font().pointSizeF(), p.points);
-            EXPECT_TRUE(w->font().bold());
-        }
-        if (p.ink == Ink::white) {
-            EXPECT_EQ(w->palette().color(QPalette::WindowText), colour_of(p.ink));
-        } else if (p.ink != Ink::none) {
-            EXPECT_EQ(w->palette().color(QPalette::Text), colour_of(p.ink));
-        }
-    }
+    expect_layout(screen, HOUSING_LAYOUT);
+    expect_layout(screen, resized(frame_layout(), "txtva", 1000, 360));
     EXPECT_EQ(child<QLabel>(screen, "Label8")->text(), "Tª red  [ºC]");
     EXPECT_EQ(child<QLabel>(screen, "Label5")->text(), "Volumen acumulación");
     EXPECT_EQ(widget("Command5")->palette().color(QPalette::Button), ACCENT_SALMON);
@@ -95,20 +47,12 @@ TEST_F(HousingScreenTest, TabOrderFromTxtnvPassesOverTheDisabledBar) {
     const QStringList full = {"txtnv", "Command1", "txtva", "txtp", "Command2", "hscvas", "cboun",
                               "Command4", "Command3", "Combo1", "Combo2", "Combo3", "cbohab",
                               "Combo4", "Combo5", "Combo6", "Command5", "txtnv"};
-    auto walk = [this](int steps) {
-        QStringList seen{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < steps; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-        }
-        return seen;
-    };
     // On first opening the focus is in txtnv and the bar is disabled.
     QStringList without_bar = full;
     without_bar.removeAll("hscvas");
-    EXPECT_EQ(walk(without_bar.size() - 1), without_bar);
+    EXPECT_EQ(tab_walk(without_bar.size() - 1), without_bar);
 
     calculate_for("20");  // enables the bar
     box("txtnv")->setFocus();
-    EXPECT_EQ(walk(full.size() - 1), full);
+    EXPECT_EQ(tab_walk(full.size() - 1), full);
 }
