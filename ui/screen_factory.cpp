@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "fonts.h"
+#include "hotel_screen.h"
 #include "housing_screen.h"
 #include "menu_screen.h"
 #include "twips.h"
@@ -33,8 +34,7 @@ std::unique_ptr<StandardWindow> make_screen(ScreenId id, Shell& shell) {
     switch (id) {
         case ScreenId::Form1: return std::make_unique<MenuScreen>(shell);
         case ScreenId::viviendas: return std::make_unique<HousingScreen>(shell);
-        case ScreenId::hoteles:
-            return placeholder(shell, "hoteles", "ZOLTERA HOTELES", "Command2");
+        case ScreenId::hoteles: return std::make_unique<HotelScreen>(shell);
         case ScreenId::polideportivo:
             return placeholder(shell, "polideportivo", "ZOLTERA POLIDEPORTIVOS", "Command3");
         case ScreenId::Form2: {
