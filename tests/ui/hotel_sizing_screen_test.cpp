@@ -21,6 +21,8 @@ struct Calculation {
     ResultRow shown;
 };
 
+void PrintTo(const Calculation& c, std::ostream* out) { *out << c.name; }
+
 class HotelCalculation : public HotelScreenTest, public ::testing::WithParamInterface<Calculation> {};
 
 // clang-format off
