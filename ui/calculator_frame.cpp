@@ -270,6 +270,14 @@ PowerUnit CalculatorFrame::shown_unit() const {
     return unit_of(unit_->currentText());
 }
 
+// QString::toDouble reads the C locale's point, whatever the machine's
+// locale; the combos hold whole numbers.
+double CalculatorFrame::combo_real(ComboBox id) const { return combos_.at(id)->currentText().toDouble(); }
+
+WaterTemperatures CalculatorFrame::temperatures() const {
+    return {combo_real(ComboBox::Combo1), combo_real(ComboBox::Combo2), combo_real(ComboBox::Combo3)};
+}
+
 void CalculatorFrame::warn(std::string_view message) {
     bar_->note_modal_box();
     shell_.message_boxes().ask(this, warning_request(from_view(message)));

@@ -23,8 +23,6 @@ CalculatorStyle housing_style() {
             {{FrameControl::txtva, {}, QSize(1000, 360)}}};
 }
 
-double real_of(const SelectionCombo* combo) { return combo->currentText().toDouble(); }
-
 }  // namespace
 
 HousingScreen::HousingScreen(Shell& shell) : CalculatorFrame(shell, housing_style()) {
@@ -61,13 +59,12 @@ void HousingScreen::build_own_controls() {
 HousingInputs HousingScreen::read_inputs() const {
     HousingInputs inputs;
     inputs.count_text = txtnv_->text().toStdString();
-    inputs.baths_per_dwelling = real_of(combo(ComboBox::Combo5));
-    inputs.showers_per_dwelling = real_of(combo(ComboBox::Combo6));
-    inputs.bath_litres = real_of(combo(ComboBox::Combo4));
+    inputs.baths_per_dwelling = combo_real(ComboBox::Combo5);
+    inputs.showers_per_dwelling = combo_real(ComboBox::Combo6);
+    inputs.bath_litres = combo_real(ComboBox::Combo4);
     const int rooms = ROOMS_ITEMS.indexOf(combo(ComboBox::cbohab)->currentText());
     inputs.rooms = static_cast<RoomsPerDwelling>(rooms < 0 ? 0 : rooms);
-    inputs.temperatures = {real_of(combo(ComboBox::Combo1)), real_of(combo(ComboBox::Combo2)),
-                           real_of(combo(ComboBox::Combo3))};
+    inputs.temperatures = temperatures();
     return inputs;
 }
 

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "twips.h"
 #include "user_actions.h"
@@ -53,13 +56,54 @@ inline void expect_placed(QWidget* screen, const Placed& p) {
     }
 }
 
+// The shared controls of a calculator screen at the frame's own names and
+// sizes; a screen that names or sizes one differently changes its row.
+inline std::vector<Placed> frame_layout() {
+    // clang-format off
+    return {
+        {"Combo1",  3120, 4200,  855, 360,  9.75, Ink::black},
+        {"Combo2",  3120, 4680,  855, 360,  9.75, Ink::black},
+        {"Combo3",  3120, 5160,  855, 360,  9.75, Ink::black},
+        {"Label8",   480, 4200, 1455, 375, 11.25, Ink::white},
+        {"Label9",   480, 4680, 2295, 375, 11.25, Ink::white},
+        {"Label10",  480, 5160, 2415, 375, 11.25, Ink::white},
+        {"txtva",   2160, 6000, 1000, 315,  9.75, Ink::red},
+        {"hscvas",  3480, 6000, 1000, 315,     0, Ink::none},
+        {"Label5",   480, 5760, 1575, 735, 11.25, Ink::white},
+        {"txtp",    2160, 6840, 1000, 315,  9.75, Ink::red},
+        {"cboun",   3480, 6840, 1000, 360,  9.75, Ink::black},
+        {"Label6",   480, 6600, 1095, 615, 11.25, Ink::white},
+        {"Command1", 5040, 5040, 1245, 855, 8.25, Ink::none},
+        {"Command4", 6600, 5040, 1245, 855, 8.25, Ink::none},
+        {"Command2", 5040, 6360, 1245, 855, 8.25, Ink::none},
+        {"Command3", 6600, 6360, 1245, 855, 8.25, Ink::none},
+        {"Command5", 6240,  240, 1455, 375, 9.75, Ink::none},
+    };
+    // clang-format on
+}
+
+// The frame's layout with one control sized differently.
+inline std::vector<Placed> resized(std::vector<Placed> layout, std::string_view name, int width, int height) {
+    for (Placed& p : layout) {
+        if (name == p.name) {
+            p.width = width;
+            p.height = height;
+        }
+    }
+    return layout;
+}
+
+inline void expect_layout(QWidget* screen, std::span<const Placed> layout) {
+    for (const Placed& p : layout) expect_placed(screen, p);
+}
+
 // The names of the focused control and of each one that `steps` presses of
 // Tab reach from it.
 inline QStringList tab_walk(int steps) {
-    QStringList seen{QApplication::focusWidget()->objectName()};
+    QStringList seen{focus_name()};
     for (int i = 0; i < steps; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        seen << QApplication::focusWidget()->objectName();
+        seen << focus_name();
     }
     return seen;
 }

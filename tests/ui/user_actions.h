@@ -102,4 +102,10 @@ inline void drag_bar(QScrollBar* bar, int target) {
     QTest::mouseRelease(bar, Qt::LeftButton, {}, drop);
 }
 
+// The name of the control that has the keyboard focus, or empty.
+inline QString focus_name() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
 }  // namespace zoltera::ui::test_support

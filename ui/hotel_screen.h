@@ -1,0 +1,41 @@
+// hoteles: the calculator screen of a city hotel, on the calculator frame,
+// with the HotelSizing it owns for the whole run. Its four room boxes form
+// a ring that Enter and the arrow keys move round.
+#pragma once
+
+#include <array>
+
+#include "calculator_frame.h"
+#include "frame_view.h"
+#include "zoltera/hotel_sizing.h"
+
+class QLineEdit;
+
+namespace zoltera::ui {
+
+class HotelScreen : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit HotelScreen(Shell& shell);
+
+    const HotelSizing& sizing() const { return sizing_; }
+
+protected:
+    SizingModel& model() override { return sizing_; }
+    SizingView& view() override { return view_; }
+    void calculate() override;
+    void restart() override;
+    void step_volume(int position) override;
+
+private:
+    void build_own_controls();
+    void add_room_box(RoomType room, const QRect& twips);
+    HotelInputs read_inputs() const;
+    QLineEdit* room(RoomType type) const { return room_boxes_[static_cast<std::size_t>(type)]; }
+
+    HotelSizing sizing_;
+    FrameView<> view_{*this};
+    std::array<QLineEdit*, ROOM_TYPES.size()> room_boxes_{};  // indexed by RoomType
+};
+
+}  // namespace zoltera::ui
