@@ -1,5 +1,7 @@
 #include "calculator_frame.h"
 
+#include "zoltera/entry_number.h"
+
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QLabel>
@@ -272,7 +274,14 @@ PowerUnit CalculatorFrame::shown_unit() const {
 
 // QString::toDouble reads the C locale's point, whatever the machine's
 // locale; the combos hold whole numbers.
-double CalculatorFrame::combo_real(ComboBox id) const { return combos_.at(id)->currentText().toDouble(); }
+// The selection guard keeps every combo's text its default or one of its
+// items, each a number (blanks around it ignored); the default stands in
+// should that ever fail.
+double CalculatorFrame::combo_real(ComboBox id) const {
+    const SelectionCombo* c = combos_.at(id);
+    if (const auto shown = read_entry_number(c->currentText().toStdString())) return *shown;
+    return read_entry_number(c->default_text().toStdString()).value_or(0);
+}
 
 WaterTemperatures CalculatorFrame::temperatures() const {
     return {combo_real(ComboBox::Combo1), combo_real(ComboBox::Combo2), combo_real(ComboBox::Combo3)};

@@ -73,7 +73,8 @@ public:
     void clear_results(ClearMode mode = ClearMode::results_and_bar);
     // The unit that cboun shows.
     PowerUnit shown_unit() const;
-    // A combo's text read as a real, the same whatever the locale.
+    // A combo's text read as a real, blanks around it ignored, the same
+    // whatever the locale.
     double combo_real(ComboBox id) const;
     // The temperatures that Combo1, Combo2 and Combo3 show.
     WaterTemperatures temperatures() const;

@@ -8,7 +8,6 @@
 #include "fonts.h"
 #include "selection_combo.h"
 #include "twips.h"
-#include "zoltera/entry_number.h"
 
 namespace zoltera::ui {
 
@@ -99,22 +98,13 @@ void SportsCentreScreen::build_own_controls() {
     add_line(3465, 3000, 3465, 3360, 1);
 }
 
-// The selection guard keeps every combo's text its default or one of its
-// items, each a number; the default stands in should that ever fail.
-double SportsCentreScreen::number_in(ComboBox id) const {
-    const SelectionCombo* c = combo(id);
-    if (const auto shown = read_entry_number(c->currentText().toStdString())) return *shown;
-    return read_entry_number(c->default_text().toStdString()).value_or(0);
-}
-
 SportsCentreInputs SportsCentreScreen::read_inputs() const {
     SportsCentreInputs inputs;
     inputs.showers_text = txtnd_->text().toStdString();
     inputs.persons_text = txtmdh_->text().toStdString();
-    inputs.peak_hours = number_in(ComboBox::Combo5);
-    inputs.shower_flow = number_in(ComboBox::Combo4);
-    inputs.temperatures = {number_in(ComboBox::Combo1), number_in(ComboBox::Combo2),
-                           number_in(ComboBox::Combo3)};
+    inputs.peak_hours = combo_real(ComboBox::Combo5);
+    inputs.shower_flow = combo_real(ComboBox::Combo4);
+    inputs.temperatures = temperatures();
     return inputs;
 }
 

@@ -30,7 +30,6 @@ protected:
 private:
     void build_own_controls();
     SportsCentreInputs read_inputs() const;
-    double number_in(ComboBox id) const;
 
     SportsCentreSizing sizing_;
     QListWidget& mensaje_;
