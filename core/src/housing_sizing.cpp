@@ -79,12 +79,7 @@ void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
         return;
     }
 
-    const int index = select_nominal_volume(required_volume);
-    volume = series[index];
-    view.show_position(index);  // may run step_volume, nested
-    express_power(*this, recompute_power_kcal_per_h(), PowerUnit::kW);
-    show_volume_and_power(view);
-    view.enable_bar(true);
+    settle_result(required_volume, view);
 }
 
 // Writes the count's echo back, or refuses the count; returns nothing, the

@@ -36,6 +36,15 @@ bool SizingModel::refuse_overflowing(std::initializer_list<double> figures, Sizi
     return false;
 }
 
+void SizingModel::settle_result(double required_litres, SizingView& view) {
+    const int index = select_nominal_volume(required_litres);
+    volume = series[index];
+    view.show_position(index);  // may run step_volume, nested
+    express_power(*this, recompute_power_kcal_per_h(), PowerUnit::kW);
+    show_volume_and_power(view);
+    view.enable_bar(true);
+}
+
 int SizingModel::begin_step(int new_position, SizingView& view) {
     const int p = std::clamp(new_position, 0, LAST_POSITION);
     position = static_cast<std::int16_t>(p);

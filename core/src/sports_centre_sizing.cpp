@@ -52,16 +52,9 @@ SportsCentreOutcome SportsCentreSizing::calculate(const SportsCentreInputs& inpu
     storage_temp = inputs.temperatures.storage_temp;
     series.write_standard();
 
-    const int index = select_nominal_volume(required_volume);
-    volume = series[index];
-    view.show_position(index);  // runs step_volume, nested, when the bar moves
-
     // Counts fit 32 bits, so every figure here is finite; a power beyond the
     // 32-bit range shows all its digits, as on the other screens.
-    express_power(*this, recompute_power_kcal_per_h(), PowerUnit::kW);
-    view.show_text(TextBox::txtva, round_for_display(volume));
-    view.show_text(TextBox::txtp, round_for_display(power));
-    view.enable_bar(true);
+    settle_result(required_volume, view);
     return SportsCentreOutcome::sized;
 }
 

@@ -33,6 +33,11 @@ protected:
     // Recomputes the model's power terms for `volume` and returns the boiler
     // power, kcal/h.
     virtual double recompute_power_kcal_per_h() = 0;
+    // How every calculation ends: the nominal volume for the required one,
+    // the bar moved to it (which runs a nested step when it moves), the
+    // power for the volume the bar settles on, in kW, both shown, and the bar
+    // enabled.
+    void settle_result(double required_litres, SizingView& view);
     // Every step begins alike: takes the bar's new position (kept within
     // 0..20), shows its volume at once, and returns the position.
     int begin_step(int new_position, SizingView& view);
