@@ -1,13 +1,47 @@
 #include "screen_shots.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
 #include <QWidget>
 #include <stdexcept>
 
 namespace zoltera::tools {
 
 using ui::ScreenId;
+
+namespace {
+
+template <class T>
+T* control(QWidget& screen, const QString& name) {
+    auto* found = screen.findChild<T*>(name);
+    if (!found) {
+        throw std::runtime_error(QStringLiteral("no control '%1' on '%2'")
+                                     .arg(name, screen.objectName())
+                                     .toStdString());
+    }
+    return found;
+}
+
+// Types a count into a box, as a paste would.
+void enter(QWidget& screen, const QString& box, const QString& text) {
+    control<QLineEdit>(screen, box)->setText(text);
+}
+
+// The user's choice of the next item of a combo's list, by the Down key.
+void choose_next(QWidget& screen, const QString& combo) {
+    QTest::keyClick(control<QComboBox>(screen, combo), Qt::Key_Down);
+}
+
+// One click on the bar's right arrow.
+void step_up(QWidget& screen) {
+    control<QScrollBar>(screen, "hscvas")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+}  // namespace
 
 const std::vector<ScreenShot>& screen_shots() {
     static const std::vector<ScreenShot> shots{
@@ -16,6 +50,35 @@ const std::vector<ScreenShot>& screen_shots() {
         {"reference_temperatures", ScreenId::Form2, [](QWidget& s) { click(s, "Command3"); }},
         {"reference_regulations", ScreenId::Form2, [](QWidget& s) { click(s, "Command4"); }},
         {"reference_chart", ScreenId::Form2, [](QWidget& s) { click(s, "Command1"); }},
+        // 20 dwellings, then one place up the bar: 1000 litres, 41 kW.
+        {"viviendas", ScreenId::viviendas,
+         [](QWidget& s) {
+             enter(s, "txtnv", "20");
+             click(s, "Command1");
+             step_up(s);
+         }},
+        // 40 double and 10 single rooms with bath, four stars: 2000 litres, 132 kW.
+        {"hoteles", ScreenId::hoteles,
+         [](QWidget& s) {
+             enter(s, "txtnhd", "40");
+             enter(s, "txtnhi", "10");
+             choose_next(s, "cboes");
+             click(s, "Command1");
+         }},
+        // 12 showers, 60 persons an hour: 750 litres, 153 kW.
+        {"polideportivo", ScreenId::polideportivo,
+         [](QWidget& s) {
+             enter(s, "txtnd", "12");
+             enter(s, "txtmdh", "60");
+             click(s, "Command1");
+         }},
+        // 73 persons an hour for 12 showers: the occupancy notice.
+        {"polideportivo_notice", ScreenId::polideportivo,
+         [](QWidget& s) {
+             enter(s, "txtnd", "12");
+             enter(s, "txtmdh", "73");
+             click(s, "Command1");
+         }},
     };
     return shots;
 }
