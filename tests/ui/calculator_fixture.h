@@ -124,7 +124,7 @@ protected:
     }
 
     void expect_shown(ComboTexts texts) const {
-        for (const auto& [name, text] : texts) EXPECT_EQ(combo(name)->currentText(), text) << name;
+        for (const auto& [name, text] : texts) EXPECT_EQ(combo(name)->currentText(), QString(text)) << name;
     }
 
     std::function<void()> arrow(bool up) {
@@ -172,7 +172,7 @@ protected:
             forget_boxes();
             type_into(box(name), c.typed);
             EXPECT_EQ(boxes.warnings(), QStringList(c.warnings, warning));
-            EXPECT_EQ(box(name)->text(), c.left);
+            EXPECT_EQ(box(name)->text(), QString(c.left));
         }
     }
 
@@ -201,7 +201,7 @@ protected:
             press("Command1");
             ASSERT_EQ(row(), result);
             m.move();
-            EXPECT_EQ(focus_name(), m.focus_after);
+            EXPECT_EQ(focus_name(), QString(m.focus_after));
             EXPECT_EQ(row(), (m.clears == Clears::nothing ? result : ResultRow{"", "", result.bar}));
             EXPECT_EQ(bar()->isEnabled(), m.clears != Clears::results_and_bar);
         }
