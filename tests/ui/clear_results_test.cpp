@@ -61,6 +61,12 @@ TEST_F(HousingScreenTest, FocusComingBackToAnInputClearsNothing) {
     ASSERT_EQ(QApplication::focusWidget(), mains);
     const ResultRow result{"750", "47", 3};
     ASSERT_EQ(row(), result);
+    // The focus back in Combo1 with the result and the bar as they were.
+    auto expect_kept = [&] {
+        EXPECT_EQ(QApplication::focusWidget(), mains);
+        EXPECT_EQ(row(), result);
+        EXPECT_TRUE(bar()->isEnabled());
+    };
 
     {
         SCOPED_TRACE("a message box closes");
@@ -70,9 +76,7 @@ TEST_F(HousingScreenTest, FocusComingBackToAnInputClearsNothing) {
         box.accept();
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-        EXPECT_EQ(QApplication::focusWidget(), mains);
-        EXPECT_EQ(row(), result);
-        EXPECT_TRUE(bar()->isEnabled());
+        expect_kept();
     }
     {
         SCOPED_TRACE("the window is activated again");
@@ -82,16 +86,12 @@ TEST_F(HousingScreenTest, FocusComingBackToAnInputClearsNothing) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-        EXPECT_EQ(QApplication::focusWidget(), mains);
-        EXPECT_EQ(row(), result);
-        EXPECT_TRUE(bar()->isEnabled());
+        expect_kept();
     }
     {
         SCOPED_TRACE("the drop-down list closes after a choice");
         choose_from_list(mains, "10");
-        EXPECT_EQ(QApplication::focusWidget(), mains);
-        EXPECT_EQ(row(), result);
-        EXPECT_TRUE(bar()->isEnabled());
+        expect_kept();
     }
     {
         SCOPED_TRACE("the drop-down list is closed with Escape");
@@ -99,8 +99,6 @@ TEST_F(HousingScreenTest, FocusComingBackToAnInputClearsNothing) {
         ASSERT_TRUE(mains->view()->isVisible());
         QTest::keyClick(mains->view(), Qt::Key_Escape);
         EXPECT_FALSE(mains->view()->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), mains);
-        EXPECT_EQ(row(), result);
-        EXPECT_TRUE(bar()->isEnabled());
+        expect_kept();
     }
 }
