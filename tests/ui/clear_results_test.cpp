@@ -10,64 +10,26 @@
 using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
 
-namespace {
-
-struct Cleared {
-    bool results_empty;
-    bool bar_enabled;
-    bool operator==(const Cleared&) const = default;
-};
-
-}  // namespace
-
 TEST_F(HousingScreenTest, MovingIntoAnInputClearsMovingElsewhereDoesNot) {
-    struct Case {
-        const char* what;
-        std::function<void()> move;
-        const char* focus_after;
-        Cleared expected;
-    };
-    auto tab_from = [this](const char* start, int tabs) {
-        return [this, start, tabs] {
-            widget(start)->setFocus(Qt::OtherFocusReason);
-            for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        };
-    };
-    auto click_into = [this](const char* name) {
-        return [this, name] {
-            QWidget* target = widget(name);
-            if (auto* c = qobject_cast<QComboBox*>(target)) target = c->lineEdit();
-            click(target);
-        };
-    };
+    const Clears all = Clears::results_and_bar;
     // clang-format off
-    const Case cases[] = {
-        {"Tab from SALIR into Combo1",      tab_from("Command3", 1), "Combo1", {true, false}},
+    const FocusMove moves[] = {
+        {"Tab from SALIR into Combo1",      tabbing_from("Command3"), "Combo1", all},
         {"focus set from code into Combo1", [this] {
              widget("Combo1")->setFocus(Qt::OtherFocusReason);
-         }, "Combo1", {true, false}},
-        {"click into Combo5",               click_into("Combo5"), "Combo5", {true, false}},
-        {"click into cbohab",               click_into("cbohab"), "cbohab", {true, false}},
-        {"click into txtnv",                [this] { widget("Command1")->setFocus(); click(widget("txtnv")); }, "txtnv", {true, true}},
-        {"Tab from CALCULAR onto txtva, txtp", tab_from("Command1", 2), "txtp", {false, true}},
-        {"Tab from ATRAS onto hscvas, cboun", tab_from("Command2", 2), "cboun", {false, true}},
-        {"click into cboun",                click_into("cboun"), "cboun", {false, true}},
-        {"click into txtva",                click_into("txtva"), "txtva", {false, true}},
+         }, "Combo1", all},
+        {"click into Combo5",               clicking_into("Combo5"), "Combo5", all},
+        {"click into cbohab",               clicking_into("cbohab"), "cbohab", all},
+        {"click into txtnv",                [this] { widget("Command1")->setFocus(); click(widget("txtnv")); }, "txtnv",
+         Clears::results},
+        {"Tab from CALCULAR onto txtva, txtp", tabbing_from("Command1", 2), "txtp", Clears::nothing},
+        {"Tab from ATRAS onto hscvas, cboun", tabbing_from("Command2", 2), "cboun", Clears::nothing},
+        {"click into cboun",                clicking_into("cboun"), "cboun", Clears::nothing},
+        {"click into txtva",                clicking_into("txtva"), "txtva", Clears::nothing},
     };
     // clang-format on
     calculate_for("20");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        widget("Command1")->setFocus();
-        press("Command1");  // a fresh result, the focus on CALCULAR
-        ASSERT_EQ(row(), (ResultRow{"750", "47", 3}));
-        c.move();
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus_after);
-        const Cleared seen{box("txtva")->text().isEmpty() && box("txtp")->text().isEmpty(), bar()->isEnabled()};
-        EXPECT_EQ(seen, c.expected);
-        EXPECT_EQ(bar()->value(), 3);
-    }
-    EXPECT_TRUE(boxes.requests.empty());
+    expect_focus_moves(moves, {"750", "47", 3});
 }
 
 TEST_F(HousingScreenTest, AfterClickingIntoTxtnvTheBarStillStepsTheLastResult) {
@@ -99,6 +61,12 @@ TEST_F(HousingScreenTest, FocusComingBackToAnInputClearsNothing) {
     ASSERT_EQ(QApplication::focusWidget(), mains);
     const ResultRow result{"750", "47", 3};
     ASSERT_EQ(row(), result);
+    // The focus back in Combo1 with the result and the bar as they were.
+    auto expect_kept = [&] {
+        EXPECT_EQ(QApplication::focusWidget(), mains);
+        EXPECT_EQ(row(), result);
+        EXPECT_TRUE(bar()->isEnabled());
+    };
 
     {
         SCOPED_TRACE("a message box closes");
@@ -108,9 +76,7 @@ TEST_F(HousingScreenTest, FocusComingBackToAnInputClearsNothing) {
         box.accept();
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-        EXPECT_EQ(QApplication::focusWidget(), mains);
-        EXPECT_EQ(row(), result);
-        EXPECT_TRUE(bar()->isEnabled());
+        expect_kept();
     }
     {
         SCOPED_TRACE("the window is activated again");
@@ -120,16 +86,12 @@ TEST_F(HousingScreenTest, FocusComingBackToAnInputClearsNothing) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-        EXPECT_EQ(QApplication::focusWidget(), mains);
-        EXPECT_EQ(row(), result);
-        EXPECT_TRUE(bar()->isEnabled());
+        expect_kept();
     }
     {
         SCOPED_TRACE("the drop-down list closes after a choice");
         choose_from_list(mains, "10");
-        EXPECT_EQ(QApplication::focusWidget(), mains);
-        EXPECT_EQ(row(), result);
-        EXPECT_TRUE(bar()->isEnabled());
+        expect_kept();
     }
     {
         SCOPED_TRACE("the drop-down list is closed with Escape");
@@ -137,8 +99,6 @@ TEST_F(HousingScreenTest, FocusComingBackToAnInputClearsNothing) {
         ASSERT_TRUE(mains->view()->isVisible());
         QTest::keyClick(mains->view(), Qt::Key_Escape);
         EXPECT_FALSE(mains->view()->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), mains);
-        EXPECT_EQ(row(), result);
-        EXPECT_TRUE(bar()->isEnabled());
+        expect_kept();
     }
 }

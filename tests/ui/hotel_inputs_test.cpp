@@ -10,19 +10,15 @@ using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
 
 TEST_F(HotelScreenTest, StarsAndLitresKeepToTheirListsAgainstTyping) {
-    struct Case {
-        const char* combo;
-        const char* chosen;
-    };
-    for (const Case& c : {Case{"cboes", "2-1"}, Case{"Combo4", "120"}}) {
-        SCOPED_TRACE(c.combo);
-        SelectionCombo* field = combo(c.combo);
+    for (const auto& [name, chosen] : ComboTexts{{"cboes", "2-1"}, {"Combo4", "120"}}) {
+        SCOPED_TRACE(name);
+        SelectionCombo* field = combo(name);
         const QString default_text = field->currentText();
         click(field->lineEdit());
         QTest::keyClicks(field->lineEdit(), "3");
         EXPECT_EQ(field->currentText(), default_text);
-        choose_from_list(field, c.chosen);
-        EXPECT_EQ(field->currentText(), c.chosen);
+        choose_from_list(field, chosen);
+        EXPECT_EQ(field->currentText(), chosen);
         QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
         EXPECT_EQ(field->currentText(), default_text);
     }
@@ -33,39 +29,16 @@ TEST_F(HotelScreenTest, StarsAndLitresKeepToTheirListsAgainstTyping) {
 // Every input clears the result and disables the bar when the user moves
 // into it; the unit box and the result boxes do not.
 TEST_F(HotelScreenTest, MovingIntoAnInputClearsTheResult) {
-    struct Case {
-        const char* name;
-        bool clears;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"txtnhd", true}, {"txtnhi", true}, {"txtnhcdd", true}, {"txtnhcdi", true},
-        {"cboes", true}, {"Combo1", true}, {"Combo2", true}, {"Combo3", true}, {"Combo4", true},
-        {"cboun", false}, {"txtva", false}, {"txtp", false},
-    };
-    // clang-format on
+    std::vector<FocusMove> moves;
+    for (const char* name : {"txtnhd", "txtnhi", "txtnhcdd", "txtnhcdi", "cboes", "Combo1", "Combo2", "Combo3", "Combo4"})
+        moves.push_back({name, clicking_into(name), name, Clears::results_and_bar});
+    for (const char* name : {"cboun", "txtva", "txtp"}) moves.push_back({name, clicking_into(name), name, Clears::nothing});
     calculate_worked_example();
-    const ResultRow result{"2000", "132", 6};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        widget("Command1")->setFocus();
-        press("Command1");  // a fresh result, the focus on CALCULAR
-        ASSERT_EQ(row(), result);
-        QWidget* target = widget(c.name);
-        if (auto* field = qobject_cast<QComboBox*>(target)) target = field->lineEdit();
-        click(target);
-        EXPECT_EQ(focus_name(), c.name);
-        EXPECT_EQ(row(), (c.clears ? ResultRow{"", "", 6} : result));
-        EXPECT_EQ(bar()->isEnabled(), !c.clears);
-    }
-    EXPECT_TRUE(boxes.requests.empty());
+    expect_focus_moves(moves, {"2000", "132", 6});
 }
 
 TEST_F(HotelScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
-    choose_from_list(combo("Combo1"), "12");
-    choose_from_list(combo("Combo2"), "50");
-    choose_from_list(combo("Combo3"), "57");
-    choose_from_list(combo("Combo4"), "180");
+    choose({{"Combo1", "12"}, {"Combo2", "50"}, {"Combo3", "57"}, {"Combo4", "180"}});
     calculate_for({"40", "10", "", "3"}, "3");
     choose_from_list(combo("cboun"), "kcal/h");
     ASSERT_FALSE(box("txtp")->text().isEmpty());
@@ -86,9 +59,7 @@ TEST_F(HotelScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
     }
     EXPECT_EQ(row(), (ResultRow{"", "", position}));  // the bar keeps its place
     EXPECT_FALSE(bar()->isEnabled());
-    const std::pair<const char*, const char*> defaults[] = {{"cboun", "kW"},  {"cboes", "5"},   {"Combo1", "10"},
-                                                            {"Combo2", "45"}, {"Combo3", "60"}, {"Combo4", "150"}};
-    for (const auto& [name, text] : defaults) EXPECT_EQ(combo(name)->currentText(), text) << name;
+    expect_shown({{"cboun", "kW"}, {"cboes", "5"}, {"Combo1", "10"}, {"Combo2", "45"}, {"Combo3", "60"}, {"Combo4", "150"}});
     EXPECT_EQ(focus_name(), "txtnhd");
     // Writing "kW" ran no unit change: the model still holds kcal/h.
     const zoltera::HotelSizing& model = screen->sizing();

@@ -55,10 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Hotel, HotelCalculation, ::testing::ValuesIn(CALCULATIO
 // temperatures, and "2-1" stars (a fifth of the rooms with bath bathe,
 // showers of 60 litres).
 TEST_F(HotelScreenTest, CalcularReadsEveryInput) {
-    choose_from_list(combo("Combo4"), "180");
-    choose_from_list(combo("Combo1"), "12");
-    choose_from_list(combo("Combo2"), "48");
-    choose_from_list(combo("Combo3"), "57");
+    choose({{"Combo4", "180"}, {"Combo1", "12"}, {"Combo2", "48"}, {"Combo3", "57"}});
     calculate_for({"10", "", "3", "2"}, "2-1");
 
     const zoltera::HotelSizing& model = screen->sizing();
@@ -78,13 +75,8 @@ TEST_F(HotelScreenTest, CalcularReadsEveryInput) {
 }
 
 TEST_F(HotelScreenTest, RoomBoxRefusedAtTheKeystrokeThatSpoilsIt) {
-    struct Case {
-        const char* typed;
-        int warnings;
-        const char* left;
-    };
     // clang-format off
-    const Case cases[] = {
+    const Keystrokes cases[] = {
         {"12",  0, "12"},
         {"0",   0, "0"},     // a zero count is no error for a hotel
         {"0,5", 0, "0,5"},
@@ -95,14 +87,7 @@ TEST_F(HotelScreenTest, RoomBoxRefusedAtTheKeystrokeThatSpoilsIt) {
         {"1x2", 1, "2"},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        box("txtnhd")->clear();
-        boxes.clear();
-        type_into(box("txtnhd"), c.typed);
-        EXPECT_EQ(boxes.warnings(), QStringList(c.warnings, ROOMS_WARNING));
-        EXPECT_EQ(box("txtnhd")->text(), c.left);
-    }
+    expect_keystrokes("txtnhd", cases, ROOMS_WARNING);
 }
 
 // Each box runs the validator of its own kind of room, once per change.

@@ -26,23 +26,6 @@ const Placed HOUSING_LAYOUT[] = {
     {"cbohab",  2520, 3240, 1485, 360,  9.75, Ink::black},
     {"Image1",  6000, 1080, 1860, 2865,    0, Ink::none},
     {"Label4",  6240, 3960, 1575, 375, 12,    Ink::white},
-    {"Combo1",  3120, 4200,  855, 360,  9.75, Ink::black},
-    {"Combo2",  3120, 4680,  855, 360,  9.75, Ink::black},
-    {"Combo3",  3120, 5160,  855, 360,  9.75, Ink::black},
-    {"Label8",   480, 4200, 1455, 375, 11.25, Ink::white},
-    {"Label9",   480, 4680, 2295, 375, 11.25, Ink::white},
-    {"Label10",  480, 5160, 2415, 375, 11.25, Ink::white},
-    {"txtva",   2160, 6000, 1000, 360,  9.75, Ink::red},
-    {"hscvas",  3480, 6000, 1000, 315,     0, Ink::none},
-    {"Label5",   480, 5760, 1575, 735, 11.25, Ink::white},
-    {"txtp",    2160, 6840, 1000, 315,  9.75, Ink::red},
-    {"cboun",   3480, 6840, 1000, 360,  9.75, Ink::black},
-    {"Label6",   480, 6600, 1095, 615, 11.25, Ink::white},
-    {"Command1", 5040, 5040, 1245, 855, 8.25, Ink::none},
-    {"Command4", 6600, 5040, 1245, 855, 8.25, Ink::none},
-    {"Command2", 5040, 6360, 1245, 855, 8.25, Ink::none},
-    {"Command3", 6600, 6360, 1245, 855, 8.25, Ink::none},
-    {"Command5", 6240,  240, 1455, 375, 9.75, Ink::none},
 };
 // clang-format on
 
@@ -52,7 +35,8 @@ TEST_F(HousingScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
     EXPECT_EQ(screen->objectName(), "viviendas");
     EXPECT_EQ(screen->windowTitle(), "ZOLTERA VIVIENDAS");
     EXPECT_EQ(screen->size(), twips_size(8070, 7590));
-    for (const Placed& p : HOUSING_LAYOUT) expect_placed(screen, p);
+    expect_layout(screen, HOUSING_LAYOUT);
+    expect_layout(screen, resized(frame_layout(), "txtva", 1000, 360));
     EXPECT_EQ(child<QLabel>(screen, "Label8")->text(), "Tª red  [ºC]");
     EXPECT_EQ(child<QLabel>(screen, "Label5")->text(), "Volumen acumulación");
     EXPECT_EQ(widget("Command5")->palette().color(QPalette::Button), ACCENT_SALMON);

@@ -1,8 +1,6 @@
 // Sizing a block of dwellings on the real screen, by the user's own moves.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "housing_fixture.h"
 #include "zoltera/conventions.h"
 #include "zoltera/housing_sizing.h"
@@ -40,36 +38,18 @@ TEST_F(HousingScreenTest, SteppingTwentyDwellingsByArrowsDragsAndUnitChoices) {
     calculate_for("20");
     ASSERT_EQ(row(), (ResultRow{"750", "47", 3}));
 
-    struct Move {
-        const char* what;
-        std::function<void()> act;
-        ResultRow after;
-        std::vector<ResultRow> while_warning;  // one entry per maximum warning
-    };
-    QScrollBar* b = bar();
     // clang-format off
-    const std::vector<Move> moves = {
-        {"arrow 3 to 4",  [&] { click_arrow(b, true); },  {"1000", "41", 4},  {}},
-        {"drag 4 to 8",   [&] { drag_bar(b, 8); },        {"3000", "64", 8},  {}},
-        {"arrow 8 to 9",  [&] { click_arrow(b, true); },  {"3000", "64", 8},  {{"4000", "64", 9}}},
-        {"drag 8 to 12",  [&] { drag_bar(b, 12); },       {"6000", "128", 11}, {{"7000", "64", 12}}},
-        {"drag 11 to 0",  [&] { drag_bar(b, 0); },        {"200", "61", 0},   {}},
-        {"choose kcal/h", [&] { choose_from_list(combo("cboun"), "kcal/h"); }, {"200", "52267", 0}, {}},
-        {"arrow 0 to 1",  [&] { click_arrow(b, true); },  {"300", "50128", 1}, {}},
-        {"choose kW",     [&] { choose_from_list(combo("cboun"), "kW"); },     {"300", "58", 1},    {}},
-    };
+    expect_moves({
+        {"arrow 3 to 4",  arrow(true),  {"1000", "41", 4},  {}},
+        {"drag 4 to 8",   drag(8),      {"3000", "64", 8},  {}},
+        {"arrow 8 to 9",  arrow(true),  {"3000", "64", 8},  {{MAX_WARNING, {"4000", "64", 9}}}},
+        {"drag 8 to 12",  drag(12),     {"6000", "128", 11}, {{MAX_WARNING, {"7000", "64", 12}}}},
+        {"drag 11 to 0",  drag(0),      {"200", "61", 0},   {}},
+        {"choose kcal/h", choosing("cboun", "kcal/h"), {"200", "52267", 0}, {}},
+        {"arrow 0 to 1",  arrow(true),  {"300", "50128", 1}, {}},
+        {"choose kW",     choosing("cboun", "kW"),     {"300", "58", 1},    {}},
+    });
     // clang-format on
-    for (const Move& move : moves) {
-        SCOPED_TRACE(move.what);
-        boxes.clear();
-        boxes.seen.clear();
-        move.act();
-        EXPECT_EQ(row(), move.after);
-        EXPECT_EQ(boxes.warnings(), QStringList(move.while_warning.size(), MAX_WARNING));
-        EXPECT_EQ(boxes.seen, move.while_warning);
-        EXPECT_EQ(screen->sizing().position, b->value());
-        EXPECT_FALSE(b->isSliderDown());
-    }
 }
 
 TEST_F(HousingScreenTest, TrackClicksStepOnePlace) {
@@ -105,13 +85,8 @@ TEST_F(HousingScreenTest, OneDwellingIsRefusedAt300InsideCalculate) {
 }
 
 TEST_F(HousingScreenTest, CountRefusedAtTheKeystrokeThatSpoilsIt) {
-    struct Case {
-        const char* typed;
-        int warnings;
-        const char* left;
-    };
     // clang-format off
-    const Case cases[] = {
+    const Keystrokes cases[] = {
         {"12",  0, "12"},
         {"2,5", 0, "2,5"},
         {"2.5", 0, "2.5"},
@@ -121,14 +96,7 @@ TEST_F(HousingScreenTest, CountRefusedAtTheKeystrokeThatSpoilsIt) {
         {"1a2", 1, "2"},    // emptied at the "a", then "2" is typed
     };
     // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        box("txtnv")->clear();
-        boxes.clear();
-        type_into(box("txtnv"), c.typed);
-        EXPECT_EQ(boxes.warnings(), QStringList(c.warnings, DWELLINGS_WARNING));
-        EXPECT_EQ(box("txtnv")->text(), c.left);
-    }
+    expect_keystrokes("txtnv", cases, DWELLINGS_WARNING);
 }
 
 TEST_F(HousingScreenTest, CalculateEchoesTheCountAndWarnsInOrder) {
@@ -147,9 +115,7 @@ TEST_F(HousingScreenTest, CalculateEchoesTheCountAndWarnsInOrder) {
 }
 
 TEST_F(HousingScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
-    choose_from_list(combo("cbohab"), "Más de 6");
-    choose_from_list(combo("Combo1"), "12");
-    choose_from_list(combo("Combo4"), "180");
+    choose({{"cbohab", "Más de 6"}, {"Combo1", "12"}, {"Combo4", "180"}});
     calculate_for("20");
     choose_from_list(combo("cboun"), "kcal/h");
     ASSERT_FALSE(box("txtp")->text().isEmpty());
@@ -161,10 +127,8 @@ TEST_F(HousingScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
     EXPECT_EQ(box("txtnv")->text(), "");
     EXPECT_EQ(row(), (ResultRow{"", "", position}));  // the bar keeps its place
     EXPECT_FALSE(bar()->isEnabled());
-    const std::pair<const char*, const char*> defaults[] = {
-        {"cboun", "kW"}, {"cbohab", "Por defecto"}, {"Combo1", "10"}, {"Combo2", "45"},
-        {"Combo3", "60"}, {"Combo4", "150"}, {"Combo5", "1"}, {"Combo6", "1"}};
-    for (const auto& [name, text] : defaults) EXPECT_EQ(combo(name)->currentText(), text) << name;
+    expect_shown({{"cboun", "kW"}, {"cbohab", "Por defecto"}, {"Combo1", "10"}, {"Combo2", "45"},
+                  {"Combo3", "60"}, {"Combo4", "150"}, {"Combo5", "1"}, {"Combo6", "1"}});
     EXPECT_EQ(QApplication::focusWidget(), box("txtnv"));
     // Writing "kW" ran no set_power_unit: the model still holds kcal/h.
     EXPECT_EQ(screen->sizing().current_unit, "kcal/h");

@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "twips.h"
@@ -88,6 +90,21 @@ inline std::vector<Placed> resized(std::vector<Placed> layout, std::string_view 
         if (name == p.name) {
             p.width = width;
             p.height = height;
+        }
+    }
+    return layout;
+}
+
+// The frame's layout with controls under other names: each row whose name
+// is a key takes its value, all at once, so two names can be swapped.
+inline std::vector<Placed> renamed(std::vector<Placed> layout,
+                                   std::initializer_list<std::pair<std::string_view, const char*>> names) {
+    for (Placed& p : layout) {
+        for (const auto& [from, to] : names) {
+            if (from == p.name) {
+                p.name = to;
+                break;
+            }
         }
     }
     return layout;

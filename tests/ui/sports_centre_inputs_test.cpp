@@ -89,54 +89,25 @@ TEST_F(SportsCentreScreenTest, UseModeComboIsLockedButTakesTheFocus) {
 }
 
 TEST_F(SportsCentreScreenTest, MovingIntoAnInputClearsTheResultsAndTheBar) {
-    struct Case {
-        const char* what;
-        std::function<void()> move;
-        const char* focus_after;
-        bool cleared;
-    };
-    auto click_into = [this](const char* name) {
-        return [this, name] {
-            QWidget* target = widget(name);
-            if (auto* c = qobject_cast<QComboBox*>(target)) target = c->lineEdit();
-            click(target);
-        };
-    };
-    auto tab_from = [this](const char* start) {
-        return [this, start] {
-            widget(start)->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(widget(start), Qt::Key_Tab);
-        };
-    };
+    const Clears all = Clears::results_and_bar;
     // clang-format off
-    const Case cases[] = {
-        {"click into txtnd",          click_into("txtnd"),  "txtnd",  true},
-        {"click into txtmdh",         click_into("txtmdh"), "txtmdh", true},
-        {"Tab from ATRAS into txtmdh", tab_from("Command3"), "txtmdh", true},
-        {"Tab from SALIR into Combo4", tab_from("Command2"), "Combo4", true},
-        {"Tab from VARIOS into Combo1", tab_from("Command5"), "Combo1", true},
-        {"click into Combo2",         click_into("Combo2"), "Combo2", true},
-        {"click into Combo3",         click_into("Combo3"), "Combo3", true},
-        {"click into Combo5",         click_into("Combo5"), "Combo5", true},
-        {"click into Combo6",         click_into("Combo6"), "Combo6", true},
-        {"click into cboun",          click_into("cboun"),  "cboun",  false},
-        {"click into txtva",          click_into("txtva"),  "txtva",  false},
-        {"Tab from CALCULAR onto hscvas", tab_from("Command1"), "hscvas", false},
+    const FocusMove moves[] = {
+        {"click into txtnd",          clicking_into("txtnd"),  "txtnd",  all},
+        {"click into txtmdh",         clicking_into("txtmdh"), "txtmdh", all},
+        {"Tab from ATRAS into txtmdh", tabbing_from("Command3"), "txtmdh", all},
+        {"Tab from SALIR into Combo4", tabbing_from("Command2"), "Combo4", all},
+        {"Tab from VARIOS into Combo1", tabbing_from("Command5"), "Combo1", all},
+        {"click into Combo2",         clicking_into("Combo2"), "Combo2", all},
+        {"click into Combo3",         clicking_into("Combo3"), "Combo3", all},
+        {"click into Combo5",         clicking_into("Combo5"), "Combo5", all},
+        {"click into Combo6",         clicking_into("Combo6"), "Combo6", all},
+        {"click into cboun",          clicking_into("cboun"),  "cboun",  Clears::nothing},
+        {"click into txtva",          clicking_into("txtva"),  "txtva",  Clears::nothing},
+        {"Tab from CALCULAR onto hscvas", tabbing_from("Command1"), "hscvas", Clears::nothing},
     };
     // clang-format on
     calculate_for("12", "60");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        widget("Command1")->setFocus();
-        press("Command1");  // a fresh result, the focus on CALCULAR
-        ASSERT_EQ(row(), (ResultRow{"750", "153", 3}));
-        c.move();
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus_after);
-        EXPECT_EQ(box("txtva")->text().isEmpty() && box("txtp")->text().isEmpty(), c.cleared);
-        EXPECT_EQ(bar()->isEnabled(), !c.cleared);
-        EXPECT_EQ(bar()->value(), 3);
-    }
-    EXPECT_TRUE(boxes.requests.empty());
+    expect_focus_moves(moves, {"750", "153", 3});
 }
 
 // CALCULAR by its access key leaves the focus in txtnd; Enter then moves it

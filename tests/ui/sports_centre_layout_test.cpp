@@ -30,23 +30,6 @@ const Placed SPORTS_CENTRE_LAYOUT[] = {
     {"Label13", 5520, 4320, 2295,  375,  9.75, Ink::white},
     {"Label12", 5160, 4560, 2775,  375,  9.75, Ink::white},
     {"mensaje",  240, 5760, 4335, 1680,     0, Ink::red},
-    {"Combo1",  3120, 4200,  855,  360,  9.75, Ink::black},
-    {"Combo2",  3120, 4680,  855,  360,  9.75, Ink::black},
-    {"Combo3",  3120, 5160,  855,  360,  9.75, Ink::black},
-    {"Label8",   480, 4200, 1455,  375, 11.25, Ink::white},
-    {"Label9",   480, 4680, 2295,  375, 11.25, Ink::white},
-    {"Label10",  480, 5160, 2415,  375, 11.25, Ink::white},
-    {"txtva",   2160, 6000, 1000,  315,  9.75, Ink::red},
-    {"hscvas",  3480, 6000, 1000,  315,     0, Ink::none},
-    {"Label3",   480, 5760, 1575,  615, 11.25, Ink::white},
-    {"txtp",    2160, 6840, 1000,  315,  9.75, Ink::red},
-    {"cboun",   3480, 6840, 1000,  360,  9.75, Ink::black},
-    {"Label4",   480, 6600, 1215,  615, 11.25, Ink::white},
-    {"Command1", 5040, 5040, 1245, 855,  8.25, Ink::none},
-    {"Command4", 6600, 5040, 1245, 855,  8.25, Ink::none},
-    {"Command3", 5040, 6360, 1245, 855,  8.25, Ink::none},
-    {"Command2", 6600, 6360, 1245, 855,  8.25, Ink::none},
-    {"Command5", 6240,  240, 1455, 375,  9.75, Ink::none},
 };
 
 const std::pair<const char*, const char*> TEXTS[] = {
@@ -69,7 +52,14 @@ TEST_F(SportsCentreScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
     EXPECT_EQ(screen->objectName(), "polideportivo");
     EXPECT_EQ(screen->windowTitle(), "ZOLTERA POLIDEPORTIVOS");
     EXPECT_EQ(screen->size(), twips_size(8070, 7590));
-    for (const Placed& p : SPORTS_CENTRE_LAYOUT) expect_placed(screen, p);
+    expect_layout(screen, SPORTS_CENTRE_LAYOUT);
+    // The frame's result labels are Label3 and Label4 here, and ATRAS and
+    // SALIR stand in each other's places.
+    const auto frame = resized(resized(frame_layout(), "Label5", 1575, 615), "Label6", 1215, 615);
+    expect_layout(screen, renamed(frame, {{"Label5", "Label3"},
+                                          {"Label6", "Label4"},
+                                          {"Command2", "Command3"},
+                                          {"Command3", "Command2"}}));
     for (const auto& [name, text] : TEXTS) EXPECT_EQ(child<QLabel>(screen, name)->text(), text) << name;
     EXPECT_EQ(child<QAbstractButton>(screen, "Command3")->text(), "&ATRAS");
     EXPECT_EQ(child<QAbstractButton>(screen, "Command2")->text(), "&SALIR");

@@ -94,11 +94,7 @@ TEST_F(SportsCentreScreenTest, NoticeLinesKeepTheirOrderAndAClickOnlyHighlights)
 }
 
 TEST_F(SportsCentreScreenTest, ReiniciarAfterTheNoticeRestoresTheFirstLook) {
-    choose_from_list(combo("Combo4"), "15 ");
-    choose_from_list(combo("Combo5"), "2");
-    choose_from_list(combo("Combo1"), "12");
-    choose_from_list(combo("Combo2"), "50");
-    choose_from_list(combo("Combo3"), "57");
+    choose({{"Combo4", "15 "}, {"Combo5", "2"}, {"Combo1", "12"}, {"Combo2", "50"}, {"Combo3", "57"}});
     calculate_for("12", "60");
     const int position = bar()->value();
     retype("txtnd", "2");
@@ -118,10 +114,8 @@ TEST_F(SportsCentreScreenTest, ReiniciarAfterTheNoticeRestoresTheFirstLook) {
     EXPECT_EQ(box("txtmdh")->text(), "");
     EXPECT_EQ(row(), (ResultRow{"", "", position}));  // the bar keeps its place
     EXPECT_FALSE(bar()->isEnabled());
-    const std::pair<const char*, const char*> defaults[] = {
-        {"Combo1", "10"}, {"Combo2", "45"}, {"Combo3", "60"}, {"Combo4", "12"},
-        {"Combo5", "4"},  {"Combo6", "Distribuida en 1 hora"}, {"cboun", "kW"}};
-    for (const auto& [name, text] : defaults) EXPECT_EQ(combo(name)->currentText(), text) << name;
+    expect_shown({{"Combo1", "10"}, {"Combo2", "45"}, {"Combo3", "60"}, {"Combo4", "12"},
+                  {"Combo5", "4"},  {"Combo6", "Distribuida en 1 hora"}, {"cboun", "kW"}});
     EXPECT_EQ(QApplication::focusWidget(), box("txtnd"));
     // Writing "kW" ran no set_power_unit: the model still holds kcal/h.
     EXPECT_EQ(screen->sizing().current_unit, "kcal/h");
@@ -180,13 +174,8 @@ TEST_F(SportsCentreScreenTest, CountsThatAreNotAcceptableWarnAndComputeNothing) 
 }
 
 TEST_F(SportsCentreScreenTest, TypedCountRefusedAtTheKeystrokeThatSpoilsIt) {
-    struct Case {
-        const char* typed;
-        int warnings;
-        const char* left;
-    };
     // clang-format off
-    const Case cases[] = {
+    const Keystrokes cases[] = {
         {"12,5", 0, "12,5"},
         {"12.",  0, "12."},
         {"12,",  0, "12,"},
@@ -196,16 +185,7 @@ TEST_F(SportsCentreScreenTest, TypedCountRefusedAtTheKeystrokeThatSpoilsIt) {
         {"x7",   1, "7"},  // emptied at the "x", then "7" is typed
     };
     // clang-format on
-    for (const char* name : {"txtnd", "txtmdh"}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(name) + " " + c.typed);
-            retype(name, "");
-            forget_boxes();
-            QTest::keyClicks(box(name), c.typed);
-            EXPECT_EQ(boxes.warnings(), QStringList(c.warnings, INPUT_WARNING));
-            EXPECT_EQ(box(name)->text(), c.left);
-        }
-    }
+    for (const char* name : {"txtnd", "txtmdh"}) expect_keystrokes(name, cases, INPUT_WARNING);
 }
 
 TEST_F(SportsCentreScreenTest, CalcularUsesTheEchoedCountsAndTheChosenFlow) {

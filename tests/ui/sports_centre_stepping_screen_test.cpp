@@ -3,8 +3,6 @@
 // row showed while it was up.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "sports_centre_fixture.h"
 #include "zoltera/conventions.h"
 
@@ -16,47 +14,10 @@ namespace {
 const QString MIN_WARNING = qt_text(zoltera::MSG_MIN_VOLUME);
 const QString MAX_WARNING = qt_text(zoltera::MSG_MAX_VOLUME);
 
-struct Warned {
-    QString text;
-    ResultRow row;  // while the warning was up
-};
-
-struct Move {
-    const char* what;
-    std::function<void()> act;
-    ResultRow after;
-    std::vector<Warned> warnings;
-};
-
 }  // namespace
 
 class SportsCentreSteppingTest : public SportsCentreScreenTest {
 protected:
-    void run(const std::vector<Move>& moves) {
-        for (const Move& move : moves) {
-            SCOPED_TRACE(move.what);
-            forget_boxes();
-            move.act();
-            EXPECT_EQ(row(), move.after);
-            QStringList texts;
-            std::vector<ResultRow> rows;
-            for (const Warned& w : move.warnings) {
-                texts << w.text;
-                rows.push_back(w.row);
-            }
-            EXPECT_EQ(boxes.warnings(), texts);
-            EXPECT_EQ(boxes.seen, rows);
-            EXPECT_EQ(screen->sizing().position, bar()->value());
-            EXPECT_EQ(screen->sizing().volume, zoltera::STANDARD_VOLUMES_LITRES.at(bar()->value()));
-            EXPECT_FALSE(bar()->isSliderDown());
-        }
-    }
-    std::function<void()> arrow(bool up) {
-        return [this, up] { click_arrow(bar(), up); };
-    }
-    std::function<void()> drag(int target) {
-        return [this, target] { drag_bar(bar(), target); };
-    }
     // A drop no drag of the 67-pixel bar can reach: the box is held, moved
     // to the position and let go, as a release does at the end of a drag.
     std::function<void()> drop_at(int target) {
@@ -72,7 +33,7 @@ protected:
 TEST_F(SportsCentreSteppingTest, OnePlaceDownAndBackThenUpToTheRefusalAt4000ThenADragTo0) {
     calculate_for("12", "60");
     // clang-format off
-    run({
+    expect_moves({
         {"arrow 3 to 2",  arrow(false), {"500", "156", 2}, {}},
         {"arrow 2 to 1",  arrow(false), {"500", "156", 2}, {{MIN_WARNING, {"300", "156", 1}}}},
         {"arrow 2 to 3",  arrow(true),  {"750", "153", 3}, {}},
@@ -91,7 +52,7 @@ TEST_F(SportsCentreSteppingTest, OnePlaceDownAndBackThenUpToTheRefusalAt4000Then
 TEST_F(SportsCentreSteppingTest, DragsPastTheMaximumEndOnePlaceBelowTheRefusedPlace) {
     calculate_for("12", "60");
     // clang-format off
-    run({
+    expect_moves({
         {"drag 3 to 12",  drag(12),    {"6000", "192", 11}, {{MAX_WARNING, {"7000", "153", 12}}}},
         {"arrow 11 to 12", arrow(true), {"6000", "192", 11}, {{MAX_WARNING, {"7000", "192", 12}}}},
         {"drop 11 at 13", drop_at(13),    {"7000", "224", 12}, {{MAX_WARNING, {"8000", "192", 13}}}},
@@ -103,28 +64,28 @@ TEST_F(SportsCentreSteppingTest, AStepShowsThePowerInTheUnitChosen) {
     calculate_for("12", "60");
     choose_from_list(combo("cboun"), "kcal/h");
     ASSERT_EQ(box("txtp")->text(), "131381");
-    run({{"arrow 3 to 4", arrow(true), {"1000", "128975", 4}, {}},
-         {"track 4 to 3", [this] { click_track(bar(), false); }, {"750", "131381", 3}, {}}});
+    expect_moves({{"arrow 3 to 4", arrow(true), {"1000", "128975", 4}, {}},
+         {"track 4 to 3", track(false), {"750", "131381", 3}, {}}});
 }
 
 TEST_F(SportsCentreSteppingTest, AtTheEndsOfTheSeries) {
     {
         SCOPED_TRACE("3 showers, 3 persons: 200 litres at 0");
         calculate_for("3", "3");
-        run({{"arrow outwards at 0", arrow(false), {"200", "6", 0}, {}}});
+        expect_moves({{"arrow outwards at 0", arrow(false), {"200", "6", 0}, {}}});
     }
     {
         SCOPED_TRACE("250 showers, 250 persons: 15000 litres at 20, coming from 0");
         forget_boxes();
         calculate_for("250", "250");
         EXPECT_EQ(boxes.warnings(), QStringList{MAX_WARNING});
-        run({{"arrow outwards at 20", arrow(true), {"15000", "504", 20}, {}}});
+        expect_moves({{"arrow outwards at 20", arrow(true), {"15000", "504", 20}, {}}});
     }
     {
         SCOPED_TRACE("480 showers, 480 persons: minimum 14400");
         calculate_for("480", "480");
         ASSERT_EQ(row(), (ResultRow{"15000", "1121", 20}));
-        run({{"arrow 20 to 19", arrow(false), {"15000", "1121", 20},
+        expect_moves({{"arrow 20 to 19", arrow(false), {"15000", "1121", 20},
               {{MIN_WARNING, {"14000", "1121", 19}}, {MAX_WARNING, {"15000", "1121", 20}}}}});
     }
 }
@@ -138,6 +99,6 @@ TEST_F(SportsCentreSteppingTest, ARequiredVolumeBeyondTheSeriesStaysAt15000) {
     // 1.1 x (120300 - 15000) x 35 / 4 = 1013512.5 kcal/h
     EXPECT_EQ(row(), (ResultRow{"15000", "1179", 20}));
     EXPECT_TRUE(bar()->isEnabled());
-    run({{"arrow 20 to 19", arrow(false), {"15000", "1179", 20},
+    expect_moves({{"arrow 20 to 19", arrow(false), {"15000", "1179", 20},
           {{MIN_WARNING, {"14000", "1179", 19}}, {MIN_WARNING, {"15000", "1179", 20}}}}});
 }
