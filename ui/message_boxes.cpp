@@ -24,6 +24,9 @@ BoxButton QtMessageBoxes::ask(QWidget* parent, const MessageRequest& request) {
     box.setDefaultButton(standard(request.default_button));
     const bool has_cancel = request.buttons.contains(BoxButton::cancel);
     box.setEscapeButton(standard(has_cancel ? BoxButton::cancel : BoxButton::ok));
+    // Once shown, the box takes the keyboard, also where no window manager
+    // activates a new window.
+    QMetaObject::invokeMethod(&box, [&box] { box.activateWindow(); }, Qt::QueuedConnection);
     box.exec();
     // The keyboard goes back to the window that asked, also where no window
     // manager hands the activation back.

@@ -17,6 +17,12 @@ VolumeBar::VolumeBar(QWidget* parent, const QString& name) : QScrollBar(Qt::Hori
     setEnabled(false);
 }
 
+void VolumeBar::note_modal_box() {
+    if (!pressing_) return;
+    modal_box_during_press_ = true;
+    setRepeatAction(SliderNoAction);
+}
+
 void VolumeBar::mousePressEvent(QMouseEvent* event) {
     pressing_ = true;
     modal_box_during_press_ = false;

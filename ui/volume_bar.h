@@ -13,9 +13,9 @@ public:
 
     // Called when a modal box opens. A box opened by the change that a
     // press on an arrow or the track made takes that press's release, and
-    // the bar would then repeat the step every few milliseconds once the
-    // box is closed; the press is ended instead.
-    void note_modal_box() { modal_box_during_press_ = pressing_; }
+    // the bar's auto-repeat would go on stepping while the box is up and
+    // after it closes; the repeat is stopped at once and the press ended.
+    void note_modal_box();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -62,11 +62,13 @@ TEST_F(HousingScreenTest, TrackClicksStepOnePlace) {
 }
 
 // A press on an arrow whose step is refused: the warning takes the mouse
-// release, and the bar must not go on stepping by itself afterwards.
+// release, and the bar must not go on stepping by itself, neither while the
+// user reads the warning nor afterwards.
 TEST_F(HousingScreenTest, RefusedArrowPressDoesNotRepeatAfterTheWarning) {
     calculate_for("20");
     drag_bar(bar(), 8);
     boxes.clear();
+    boxes.answer_after_ms = 800;  // longer than the bar's auto-repeat delay
     const QRect arrow = detail::bar_part(bar(), QStyle::SC_ScrollBarAddLine);
     QTest::mousePress(bar(), Qt::LeftButton, {}, arrow.center());
     QTest::qWait(800);  // longer than the bar's auto-repeat delay

@@ -119,6 +119,7 @@ TEST(SelectionComboLocked, KeepsItsTextAgainstKeysListAndTyping) {
     SelectionCombo locked(&window, "Combo6", {"Distribuida en 1 hora"}, "Distribuida en 1 hora");
     locked.set_locked(true);
     window.show();
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QSignalSpy chosen(&locked, &QComboBox::activated);
     locked.setFocus(Qt::TabFocusReason);
@@ -136,6 +137,7 @@ TEST(SelectionComboInitialText, ShowsItUntilTheGuardPutsTheDefault) {
     QWidget window;
     SelectionCombo flow(&window, "Combo4", {"10 ", "12 ", "15 "}, "12", "12 ");
     window.show();
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(flow.currentText(), "12 ");
     flow.setFocus(Qt::TabFocusReason);
