@@ -272,8 +272,6 @@ PowerUnit CalculatorFrame::shown_unit() const {
     return unit_of(unit_->currentText());
 }
 
-// QString::toDouble reads the C locale's point, whatever the machine's
-// locale; the combos hold whole numbers.
 // The selection guard keeps every combo's text its default or one of its
 // items, each a number (blanks around it ignored); the default stands in
 // should that ever fail.
@@ -285,6 +283,15 @@ double CalculatorFrame::combo_real(ComboBox id) const {
 
 WaterTemperatures CalculatorFrame::temperatures() const {
     return {combo_real(ComboBox::Combo1), combo_real(ComboBox::Combo2), combo_real(ComboBox::Combo3)};
+}
+
+int CalculatorFrame::chosen_index(ComboBox id) const {
+    const SelectionCombo* c = combos_.at(id);
+    return std::max(0, c->findText(c->currentText()));
+}
+
+void CalculatorFrame::restore_defaults(std::initializer_list<ComboBox> ids) {
+    for (ComboBox id : ids) combos_.at(id)->write_text(combos_.at(id)->default_text());
 }
 
 void CalculatorFrame::warn(std::string_view message) {

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -78,6 +79,12 @@ public:
     double combo_real(ComboBox id) const;
     // The temperatures that Combo1, Combo2 and Combo3 show.
     WaterTemperatures temperatures() const;
+    // The position of a combo's text among its items (0, the first, should
+    // the guard ever leave it on none).
+    int chosen_index(ComboBox id) const;
+    // REINICIAR's defaults, written in this order; each write runs only the
+    // combo's guard, so "kW" in cboun converts nothing.
+    void restore_defaults(std::initializer_list<ComboBox> ids);
 
     QWidget* control(FrameControl id) const;
     QLineEdit* text_box(TextBox box) const;

@@ -35,7 +35,9 @@ HotelScreen::HotelScreen(Shell& shell) : CalculatorFrame(shell, hotel_style()) {
     // Created on its first showing: the focus goes into txtnhd, not to
     // ATRAS, the first of the Tab order.
     room(RoomType::double_bath)->setFocus(Qt::OtherFocusReason);
-    new FocusRing({room_boxes_.begin(), room_boxes_.end()}, this);
+    std::vector<QLineEdit*> ring;
+    for (const RoomType type : ROOM_TYPES) ring.push_back(room(type));
+    new FocusRing(ring, this);
 }
 
 void HotelScreen::build_own_controls() {
@@ -71,9 +73,8 @@ void HotelScreen::build_own_controls() {
 }
 
 void HotelScreen::add_room_box(RoomType type, const QRect& twips) {
-    room_boxes_[static_cast<std::size_t>(type)] =
-        add_count_box(room_box(type), twips, ClearMode::results_and_bar,
-                      [this, type](const std::string& text) { sizing_.validate_room_text(type, text, view_); });
+    add_count_box(room_box(type), twips, ClearMode::results_and_bar,
+                  [this, type](const std::string& text) { sizing_.validate_room_text(type, text, view_); });
 }
 
 HotelInputs HotelScreen::read_inputs() const {
@@ -81,9 +82,7 @@ HotelInputs HotelScreen::read_inputs() const {
     for (const RoomType type : ROOM_TYPES) {
         inputs.room_texts[static_cast<std::size_t>(type)] = room(type)->text().toStdString();
     }
-    // The guard keeps cboes on one of its items.
-    const int stars = STAR_ITEMS.indexOf(combo(ComboBox::cboes)->currentText());
-    inputs.stars = static_cast<StarRating>(stars < 0 ? 0 : stars);
+    inputs.stars = static_cast<StarRating>(chosen_index(ComboBox::cboes));
     inputs.bath_litres = combo_real(ComboBox::Combo4);
     inputs.temperatures = temperatures();
     return inputs;
@@ -101,10 +100,8 @@ void HotelScreen::restart() {
     sizing_.reset();
     enable_bar(false);
     show_text(TextBox::txtp, "");
-    for (ComboBox id : {ComboBox::cboun, ComboBox::cboes, ComboBox::Combo1, ComboBox::Combo2,
-                        ComboBox::Combo3, ComboBox::Combo4}) {
-        combo(id)->write_text(combo(id)->default_text());
-    }
+    restore_defaults({ComboBox::cboun, ComboBox::cboes, ComboBox::Combo1, ComboBox::Combo2,
+                      ComboBox::Combo3, ComboBox::Combo4});
     room(RoomType::double_bath)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -3,8 +3,6 @@
 // a ring that Enter and the arrow keys move round.
 #pragma once
 
-#include <array>
-
 #include "calculator_frame.h"
 #include "frame_view.h"
 #include "zoltera/hotel_sizing.h"
@@ -31,11 +29,10 @@ private:
     void build_own_controls();
     void add_room_box(RoomType room, const QRect& twips);
     HotelInputs read_inputs() const;
-    QLineEdit* room(RoomType type) const { return room_boxes_[static_cast<std::size_t>(type)]; }
+    QLineEdit* room(RoomType type) const { return text_box(room_box(type)); }
 
     HotelSizing sizing_;
     FrameView<> view_{*this};
-    std::array<QLineEdit*, ROOM_TYPES.size()> room_boxes_{};  // indexed by RoomType
 };
 
 }  // namespace zoltera::ui

@@ -62,8 +62,7 @@ HousingInputs HousingScreen::read_inputs() const {
     inputs.baths_per_dwelling = combo_real(ComboBox::Combo5);
     inputs.showers_per_dwelling = combo_real(ComboBox::Combo6);
     inputs.bath_litres = combo_real(ComboBox::Combo4);
-    const int rooms = ROOMS_ITEMS.indexOf(combo(ComboBox::cbohab)->currentText());
-    inputs.rooms = static_cast<RoomsPerDwelling>(rooms < 0 ? 0 : rooms);
+    inputs.rooms = static_cast<RoomsPerDwelling>(chosen_index(ComboBox::cbohab));
     inputs.temperatures = temperatures();
     return inputs;
 }
@@ -78,10 +77,8 @@ void HousingScreen::restart() {
     show_text(TextBox::txtva, "");
     show_text(TextBox::txtp, "");
     enable_bar(false);
-    for (ComboBox id : {ComboBox::cboun, ComboBox::cbohab, ComboBox::Combo1, ComboBox::Combo2,
-                        ComboBox::Combo3, ComboBox::Combo4, ComboBox::Combo5, ComboBox::Combo6}) {
-        combo(id)->write_text(combo(id)->default_text());
-    }
+    restore_defaults({ComboBox::cboun, ComboBox::cbohab, ComboBox::Combo1, ComboBox::Combo2,
+                      ComboBox::Combo3, ComboBox::Combo4, ComboBox::Combo5, ComboBox::Combo6});
     txtnv_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -118,11 +118,8 @@ void SportsCentreScreen::restart() {
     // Emptying a count box runs its validator, which accepts the empty text.
     for (TextBox box : {TextBox::txtva, TextBox::txtp, TextBox::txtnd, TextBox::txtmdh}) show_text(box, "");
     enable_bar(false);  // the bar keeps its position
-    // Each write runs only the combo's guard; "kW" converts nothing.
-    for (ComboBox id : {ComboBox::Combo1, ComboBox::Combo2, ComboBox::Combo3, ComboBox::Combo4,
-                        ComboBox::Combo5, ComboBox::Combo6, ComboBox::cboun}) {
-        combo(id)->write_text(combo(id)->default_text());
-    }
+    restore_defaults({ComboBox::Combo1, ComboBox::Combo2, ComboBox::Combo3, ComboBox::Combo4,
+                      ComboBox::Combo5, ComboBox::Combo6, ComboBox::cboun});
     txtnd_->setFocus(Qt::OtherFocusReason);  // runs clear_results
 }
 

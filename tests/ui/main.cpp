@@ -4,8 +4,7 @@
 #include <QDir>
 #include <cstdlib>
 
-#include "assets.h"
-#include "fonts.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
     // Headless unless the caller chose a platform.
@@ -17,8 +16,7 @@ int main(int argc, char** argv) {
         setenv("XDG_RUNTIME_DIR", dir.constData(), 0);
     }
     QApplication app(argc, argv);
-    zoltera::ui::init_resources();
-    zoltera::ui::install_font_substitutes();
+    zoltera::ui::prepare_application();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
