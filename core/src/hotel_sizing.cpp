@@ -44,8 +44,7 @@ double& HotelSizing::rooms(RoomType room) {
 }
 
 void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
-    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    current_unit = unit_text(PowerUnit::kW);
+    begin_calculation(view);
     if (!read_counts(inputs, view)) return;
     if (!size_demand(inputs)) {  // rooms per person in no band: no curve to size with
         view.warn(MSG_ROOMS);
@@ -70,7 +69,8 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
 
 // Echoes each count into its box and takes its value. Refused, with one
 // warning for all the boxes and no result: four counts of 0, a negative
-// count (a typed '-3' would echo as "3") and a count too large to echo;
+// count (a typed '-3' would echo as "3") and a count too large to echo or
+// too large to be a number at all;
 // each refused box is emptied, so its count is 0.
 bool HotelSizing::read_counts(const HotelInputs& inputs, SizingView& view) {
     bool refused = false;
@@ -82,7 +82,9 @@ bool HotelSizing::read_counts(const HotelInputs& inputs, SizingView& view) {
             rooms(room) = entry.value;
             continue;
         }
-        refused = refused || entry.numeric;
+        // Written as a number but not taken (too large): refused. A box
+        // holding no number is emptied without a refusal of its own.
+        refused = refused || passes_count_test(text);
         view.show_text(room_box(room), "");
         rooms(room) = 0;
     }
@@ -149,8 +151,7 @@ void HotelSizing::validate_room_text(RoomType room, std::string_view text, Sizin
 
 void HotelSizing::reset() {
     double_bath_rooms = single_bath_rooms = double_shower_rooms = single_shower_rooms = 0;
-    volume = 0;
-    power = 0;
+    drop_result();
     peak_power = 0;
     heat_up_power = 0;
 }
@@ -166,7 +167,9 @@ double HotelSizing::recompute_power_kcal_per_h() {
 // Only a minimum, tested on every move whatever its direction; a refusal
 // climbs one position, nested, so a drag far down warns once for each
 // refused position.
-StepOutcome HotelSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
+std::optional<StepOutcome> HotelSizing::step_volume(int new_position, PowerUnit shown,
+                                                    SizingView& view) {
+    if (!has_result()) return std::nullopt;
     const int p = begin_step(new_position, view);
     volume = series[p];
 
@@ -176,14 +179,9 @@ StepOutcome HotelSizing::step_volume(int new_position, PowerUnit shown, SizingVi
     if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
 
     view.warn(MSG_MIN_VOLUME);
-    if (position == LAST_POSITION) {
-        // No place above the last: the bar stays and 15000 litres is taken.
-        accept_volume(shown, view);
-        return StepOutcome::below_minimum;
-    }
-    view.show_position(position + 1);  // runs the nested step
-    take_volume_at_bar(view);
-    return StepOutcome::below_minimum;
+    // At the last position there is no place above: the bar stays and
+    // 15000 litres is taken.
+    return refuse_towards(+1, StepOutcome::below_minimum, shown, view);
 }
 
 }  // namespace zoltera

@@ -41,8 +41,7 @@ PowerTerms housing_power_terms(double dwellings, double peak_flow, double mains,
 }  // namespace
 
 void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
-    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    current_unit = unit_text(PowerUnit::kW);
+    begin_calculation(view);
     series.write_standard();
     count_ok = true;
     read_count(inputs.count_text, view);
@@ -122,10 +121,7 @@ void HousingSizing::validate_count_text(std::string_view text, SizingView& view)
     count_ok = true;
 }
 
-void HousingSizing::reset() {
-    volume = 0;
-    power = 0;
-}
+void HousingSizing::reset() { drop_result(); }
 
 double HousingSizing::power_kcal_per_h_for(double litres) const {
     const PowerTerms terms =
@@ -142,7 +138,9 @@ double HousingSizing::recompute_power_kcal_per_h() {
     return boiler_power(peak_power, heat_up_power);
 }
 
-StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
+std::optional<StepOutcome> HousingSizing::step_volume(int new_position, PowerUnit shown,
+                                                      SizingView& view) {
+    if (!has_result()) return std::nullopt;
     const int p = begin_step(new_position, view);
 
     min_by_dwellings = 9 * dwellings;
@@ -154,26 +152,13 @@ StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, Sizing
         volume = series[p];
         if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
         view.warn(MSG_MIN_VOLUME);
-        if (position == LAST_POSITION) {
-            accept_volume(shown, view);  // no place above: keep the last volume
-            return StepOutcome::below_minimum;
-        }
-        view.show_position(position + 1);  // runs the nested step
-        take_volume_at_bar(view);
-        return StepOutcome::below_minimum;
+        return refuse_towards(+1, StepOutcome::below_minimum, shown, view);
     }
 
     volume = series[p];  // a larger volume, or the one accepted: test the maximum
     if (volume <= recommended_max) return accept_volume(shown, view);
     view.warn(MSG_MAX_VOLUME);
-    if (position == 0) {
-        // No place below the first: the bar stays and 200 litres is taken.
-        accept_volume(shown, view);
-        return StepOutcome::above_maximum;
-    }
-    view.show_position(position - 1);  // runs the nested step
-    take_volume_at_bar(view);
-    return StepOutcome::above_maximum;
+    return refuse_towards(-1, StepOutcome::above_maximum, shown, view);
 }
 
 }  // namespace zoltera

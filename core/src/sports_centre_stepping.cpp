@@ -15,6 +15,7 @@ constexpr double LARGEST_VOLUME = STANDARD_VOLUMES_LITRES.back();
 
 std::optional<StepOutcome> SportsCentreSizing::step_volume(int new_position, PowerUnit shown,
                                                            SizingView& view) {
+    if (!has_result()) return std::nullopt;
     const double v = volume;
     const double s = series[begin_step(new_position, view)];
     // Set only when this run accepts a move; a nested step keeps its own.
@@ -59,9 +60,8 @@ std::optional<StepOutcome> SportsCentreSizing::step_volume(int new_position, Pow
 // nested step accepts the smaller volume as a move down and shows its power.
 StepOutcome SportsCentreSizing::refuse_move_up(SizingView& view) {
     view.warn(MSG_MAX_VOLUME);
-    // A move up from a series volume never starts below position 1; only a
-    // model without a result (volume 0 after reset) could be here at 0, and
-    // the bar has no place below it.
+    // A move up from a series volume never starts below position 1; the
+    // bar has no place below 0 in any case.
     if (position > 0) view.show_position(position - 1);  // runs the nested step
     take_volume_at_bar(view);
     return StepOutcome::above_maximum;

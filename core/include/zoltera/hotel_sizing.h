@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,9 @@ public:
     void calculate(const HotelInputs& inputs, SizingView& view);
     void validate_room_text(RoomType room, std::string_view text, SizingView& view);
     void reset();
-    StepOutcome step_volume(int new_position, PowerUnit shown, SizingView& view);
+    // Run on every change of the bar, `position` already holding the new
+    // place. Without a result it does nothing and returns nothing.
+    std::optional<StepOutcome> step_volume(int new_position, PowerUnit shown, SizingView& view);
 
 private:
     double& rooms(RoomType room);

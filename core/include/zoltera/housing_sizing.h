@@ -1,6 +1,7 @@
 // Sizing of a block of dwellings: the model behind the housing screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,9 @@ public:
     void calculate(const HousingInputs& inputs, SizingView& view);
     void validate_count_text(std::string_view text, SizingView& view);
     void reset();
-    StepOutcome step_volume(int new_position, PowerUnit shown, SizingView& view);
+    // Run on every change of the bar, `position` already holding the new
+    // place. Without a result it does nothing and returns nothing.
+    std::optional<StepOutcome> step_volume(int new_position, PowerUnit shown, SizingView& view);
 
 private:
     bool read_count(std::string_view text, SizingView& view);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "zoltera/conventions.h"
@@ -19,17 +20,30 @@ public:
     std::string current_unit;    // "kcal/h", "kW" or empty
     VolumeSeries series;
 
-    // The user chose `chosen` from the unit list (also the unit shown).
+    // The user chose `chosen` from the unit list (also the unit shown). A
+    // power too large to express in it is refused as a result too large to
+    // compute, and the result is dropped: power 0 in the chosen unit.
     void set_power_unit(PowerUnit chosen, SizingView& view);
+
+    // A calculation produced the volume and power shown. Until then, after a
+    // reset, and after a result refused as too large, the bar has nothing
+    // to step on: step_volume does nothing.
+    bool has_result() const { return has_result_; }
 
 protected:
     SizingModel() = default;
     ~SizingModel() = default;
 
+    // How every calculation begins: cboun shows kW, and the power held
+    // follows it into kW, so that power and current_unit always agree
+    // whether or not the calculation goes on.
+    void begin_calculation(SizingView& view);
     // Figures too large to compute (not finite) have no result to show, and
     // the bar must not step on them: warns, empties the result boxes and
     // disables the bar. Returns true when it did so.
     bool refuse_overflowing(std::initializer_list<double> figures, SizingView& view);
+    // Volume and power back to 0, and no result to step on.
+    void drop_result();
     // Recomputes the model's power terms for `volume` and returns the boiler
     // power, kcal/h.
     virtual double recompute_power_kcal_per_h() = 0;
@@ -41,6 +55,15 @@ protected:
     // Every step begins alike: takes the bar's new position (kept within
     // 0..20), shows its volume at once, and returns the position.
     int begin_step(int new_position, SizingView& view);
+    // A refused step moves the bar one place in `direction` (+1 up, -1
+    // down); the step that move runs, nested, judges the volume there.
+    // Where the bar cannot go on, it keeps the volume at its place with its
+    // power: at either end of the bar, and where the move would send it
+    // back the way the refusal that brought it here came (no volume
+    // satisfies both limits there; going back would repeat the two
+    // refusals without end). Returns `refusal`.
+    StepOutcome refuse_towards(int direction, StepOutcome refusal, PowerUnit shown,
+                               SizingView& view);
     // Accepts `volume`: its power, in the unit shown, and both result boxes.
     StepOutcome accept_volume(PowerUnit shown, SizingView& view);
     // Writes `volume`, then `power`, each rounded for display, into txtva
@@ -49,6 +72,11 @@ protected:
     // After a refused step has moved the bar and the nested step has
     // returned: `volume` follows the bar again and txtva shows it.
     void take_volume_at_bar(SizingView& view);
+
+private:
+    bool has_result_ = false;
+    // The direction of the refusal whose move runs the present step, or 0.
+    int refusal_direction_ = 0;
 };
 
 // Stores a power just computed (kcal/h) in the unit shown, and sets

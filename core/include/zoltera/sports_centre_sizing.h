@@ -69,7 +69,8 @@ public:
     bool validate_count_text(TextBox box, std::string_view text, SizingView& view);
     void reset();
     // Run on every change of the bar, `position` already holding the new
-    // place. Nothing is returned for a no-move step that shows nothing.
+    // place. Nothing is returned for a no-move step that shows nothing, nor
+    // without a result, where the step does nothing.
     std::optional<StepOutcome> step_volume(int new_position, PowerUnit shown, SizingView& view);
 
 private:
