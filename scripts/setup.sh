@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation fontconfig
   xvfb xauth x11-utils
   locales python3
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
