@@ -25,13 +25,15 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "zoltera/conventions.h"
 
 namespace zoltera::fuzz {
 
-// Deeper nesting than this is a runaway, not a screen's ordinary reply.
-inline constexpr int MAX_NESTING = 6;
+// A refused step moves the bar one place and the step there runs nested, so
+// a drag across the whole bar nests once per position; deeper is a runaway.
+inline constexpr int MAX_NESTING = VOLUME_POSITIONS;
 inline constexpr std::size_t MAX_TEXT = 400;
 
 [[noreturn]] inline void fail(const std::string& reason) {
@@ -112,9 +114,19 @@ inline bool is_plain_integer(std::string_view text) {
     return true;
 }
 
-// What a user sees must agree with the model behind it.
+// Whether the operation that wrote `log` from entry `from` on wrote txtp.
+inline bool wrote_power_box(const std::vector<std::string>& log, std::size_t from) {
+    for (std::size_t i = from; i < log.size(); ++i) {
+        if (log[i].rfind("txtp=", 0) == 0) return true;
+    }
+    return false;
+}
+
+// What a user sees must agree with the model behind it. `stale_power` is
+// set while txtp still shows the figure of a result that a refused CALCULAR
+// left on the screen: the screen keeps it until its next write.
 template <class Harness>
-void check_invariants(const Harness& harness) {
+void check_invariants(const Harness& harness, bool stale_power) {
     const auto& model = harness.model;
     const int bar = harness.view.bar;
     if (bar < 0 || bar > LAST_POSITION) fail("bar outside 0..20");
@@ -125,7 +137,7 @@ void check_invariants(const Harness& harness) {
     if (!volume.empty() && volume != at_bar) fail("txtva shows " + volume + " with the bar at " + at_bar);
     if (!std::isfinite(model.power)) fail("the model's power is not finite");
     const std::string power = harness.power_box();
-    if (!power.empty()) {
+    if (!power.empty() && !stale_power) {
         if (!is_plain_integer(power)) fail("txtp shows '" + power + "'");
         if (power != round_for_display(model.power)) {
             fail("txtp shows " + power + ", the model holds " + round_for_display(model.power));
@@ -143,7 +155,9 @@ void play(const std::uint8_t* data, std::size_t size) {
     auto& harness = screen.harness;
     ByteReader bytes(data, size);
     constexpr int OPERATIONS = 12;
+    bool stale_power = false;
     while (!bytes.done()) {
+        const std::size_t log_before = harness.view.log.size();
         int op = 0;
         switch (const std::uint8_t byte = bytes.next()) {
             case 'T': op = 0; break;
@@ -200,7 +214,13 @@ void play(const std::uint8_t* data, std::size_t size) {
             default: break;  // a byte that does nothing: the session pauses
         }
         if (depth != 0) fail("an operation returned while nested");
-        check_invariants(harness);
+        if (wrote_power_box(harness.view.log, log_before) || harness.power_box().empty()) {
+            stale_power = false;
+        } else if (op == 4) {
+            stale_power = true;  // a refused CALCULAR wrote no result
+        }
+        check_invariants(harness, stale_power);
+        harness.view.clear_log();  // keeps a long session's memory flat
     }
 }
 
