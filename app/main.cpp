@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // Ties the windows to the menu entry and its icon on the desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZOLTERA_APP_ID));
     zoltera::ui::prepare_application();
     zoltera::ui::install_toolkit_translation(app);
     zoltera::ui::QtMessageBoxes boxes;

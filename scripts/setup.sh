@@ -11,6 +11,8 @@ PACKAGES=(
   fonts-liberation fontconfig
   xvfb xauth x11-utils
   locales python3
+  qt6-translations-l10n
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 missing=()
