@@ -29,9 +29,25 @@ expected_files() {
   echo share/doc/zoltera/changelog.gz
 }
 
-# Width x height of a PNG, from its header.
+# "WIDTHxHEIGHT" of a PNG, and "blank" after it when every pixel is zero
+# (a fully transparent picture: every filtered byte of its rows is zero).
 png_size() {
-  python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); assert d[:8]==b"\x89PNG\r\n\x1a\n"; print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+width, height = struct.unpack(">II", data[16:24])
+pos, idat = 8, b""
+while pos < len(data):
+    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    if kind == b"IDAT":
+        idat += data[pos + 8:pos + 8 + length]
+    pos += 12 + length
+rows = zlib.decompress(idat)
+stride = len(rows) // height
+pixels = b"".join(rows[r * stride + 1:(r + 1) * stride] for r in range(height))
+print("%dx%d%s" % (width, height, "" if any(pixels) else " blank"))
+PY
 }
 
 case "$check" in
