@@ -54,6 +54,11 @@ case "$case" in
     run 10 -platform
     expect_status 2
     expect_in "$err" "falta el valor de la opción «-platform»" ;;
+  value_for_a_flag)
+    run 10 --version=2
+    expect_status 2
+    expect_in "$err" "la opción «--version» no admite ningún valor"
+    expect_empty "$out" ;;
   unexpected_argument)
     run 10 datos.txt
     expect_status 2
