@@ -12,6 +12,8 @@ PACKAGES=(
   xvfb xauth x11-utils
   locales python3
   clang-14 libclang-rt-14-dev
+  qt6-translations-l10n
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 missing=()
