@@ -9,18 +9,6 @@ namespace zoltera {
 
 namespace {
 
-struct PowerTerms {
-    double peak_power;
-    double heat_up_power;
-};
-
-// A 2-hour peak less the stored volume, heated from mains to use over those
-// 2 hours; and the stored volume heated from mains to storage in 3 hours.
-PowerTerms hotel_power_terms(double peak_flow, double mains, double use, double storage,
-                             double litres) {
-    return {(2 * peak_flow - litres) * ((use - mains) / 2), litres * (storage - mains) / 3};
-}
-
 }  // namespace
 
 TextBox room_box(RoomType room) {
@@ -57,10 +45,7 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
 
     // The housing's guard: figures that overflow have no result. Counts that
     // echo in 32 bits keep every hotel figure finite, so it stands guard only.
-    const PowerTerms at_first =
-        hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, series[0]);
-    const double first_power = boiler_power(at_first.peak_power, at_first.heat_up_power);
-    if (refuse_overflowing({required_volume, first_power}, view)) {
+    if (refuse_overflowing({required_volume, power_kcal_per_h_for(series[0])}, view)) {
         return;
     }
 
@@ -156,32 +141,40 @@ void HotelSizing::reset() {
     heat_up_power = 0;
 }
 
-double HotelSizing::recompute_power_kcal_per_h() {
-    const PowerTerms terms =
-        hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, volume);
-    peak_power = terms.peak_power;
-    heat_up_power = terms.heat_up_power;
-    return boiler_power(peak_power, heat_up_power);
+// A 2-hour peak less the stored volume, heated from mains to use over those
+// 2 hours; and the stored volume heated from mains to storage in 3 hours.
+PowerTerms HotelSizing::power_terms_for(double litres) const {
+    return {(2 * peak_flow - litres) * ((use_temp - mains_temp) / 2),
+            litres * (storage_temp - mains_temp) / 3};
 }
 
-// Only a minimum, tested on every move whatever its direction; a refusal
-// climbs one position, nested, so a drag far down warns once for each
-// refused position.
-std::optional<StepOutcome> HotelSizing::step_volume(int new_position, PowerUnit shown,
-                                                    SizingView& view) {
-    if (!has_result()) return std::nullopt;
-    const int p = begin_step(new_position, view);
-    volume = series[p];
+HotelSizing::Limits HotelSizing::limits() const {
+    Limits limits;
+    limits.min_by_half_volume = 0.95 * (required_volume / 2);
+    limits.min_by_demand =
+        required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
+    limits.recommended_min = limits.min_by_half_volume <= limits.min_by_demand
+                                 ? limits.min_by_half_volume
+                                 : limits.min_by_demand;
+    return limits;
+}
 
-    min_by_half_volume = 0.95 * (required_volume / 2);
-    min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
-    recommended_min = min_by_half_volume <= min_by_demand ? min_by_half_volume : min_by_demand;
-    if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
+// Only a minimum, tested on every move whatever its direction.
+StepOutcome HotelSizing::verdict_for_move(double /*from_litres*/, double to_litres) const {
+    return to_litres >= 0.95 * limits().recommended_min ? StepOutcome::accepted
+                                                         : StepOutcome::below_minimum;
+}
 
-    view.warn(MSG_MIN_VOLUME);
-    // At the last position there is no place above: the bar stays and
-    // 15000 litres is taken.
-    return refuse_towards(+1, StepOutcome::below_minimum, shown, view);
+// A refusal climbs one position, nested, so a drag far down warns once for
+// each refused position; at the last position there is no place above: the
+// bar stays and 15000 litres is taken.
+std::optional<StepOutcome> HotelSizing::step_with_result(int new_position, PowerUnit shown,
+                                                         SizingView& view) {
+    const Limits limits = this->limits();
+    min_by_half_volume = limits.min_by_half_volume;
+    min_by_demand = limits.min_by_demand;
+    recommended_min = limits.recommended_min;
+    return step_by_verdict(new_position, shown, view);
 }
 
 }  // namespace zoltera

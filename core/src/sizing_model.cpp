@@ -62,11 +62,31 @@ void SizingModel::settle_result(double required_litres, SizingView& view) {
     view.enable_bar(true);
 }
 
+std::optional<StepOutcome> SizingModel::step_volume(int new_position, PowerUnit shown,
+                                                    SizingView& view) {
+    if (!has_result_) return std::nullopt;
+    return step_with_result(new_position, shown, view);
+}
+
+StepOutcome SizingModel::step_by_verdict(int new_position, PowerUnit shown, SizingView& view) {
+    const double from_litres = volume;
+    volume = series[begin_step(new_position, view)];
+    const StepOutcome verdict = verdict_for_move(from_litres, volume);
+    if (verdict == StepOutcome::accepted) return accept_volume(shown, view);
+    return refuse(verdict, shown, view);
+}
+
 int SizingModel::begin_step(int new_position, SizingView& view) {
     const int p = std::clamp(new_position, 0, LAST_POSITION);
     position = static_cast<std::int16_t>(p);
     view.show_text(TextBox::txtva, general_format(series[p]));
     return p;
+}
+
+StepOutcome SizingModel::refuse(StepOutcome refusal, PowerUnit shown, SizingView& view) {
+    const bool below = refusal == StepOutcome::below_minimum;
+    view.warn(below ? MSG_MIN_VOLUME : MSG_MAX_VOLUME);
+    return refuse_towards(below ? +1 : -1, refusal, shown, view);
 }
 
 StepOutcome SizingModel::refuse_towards(int direction, StepOutcome refusal, PowerUnit shown,
@@ -82,6 +102,32 @@ StepOutcome SizingModel::refuse_towards(int direction, StepOutcome refusal, Powe
     refusal_direction_ = outer;
     take_volume_at_bar(view);
     return refusal;
+}
+
+double SizingModel::power_kcal_per_h_for(double litres) const {
+    const PowerTerms terms = power_terms_for(litres);
+    return boiler_power(terms.peak, terms.heat_up);
+}
+
+double SizingModel::recompute_power_kcal_per_h() {
+    const PowerTerms terms = power_terms_for(volume);
+    peak_power = terms.peak;
+    heat_up_power = terms.heat_up;
+    return boiler_power(peak_power, heat_up_power);
+}
+
+std::optional<TankTable> SizingModel::tank_table() const {
+    if (!has_result_) return std::nullopt;
+    TankTable table;
+    for (int index = 0; index < VOLUME_POSITIONS; ++index) {
+        TankRow& row = table[static_cast<std::size_t>(index)];
+        row.position = index;
+        row.litres = series[index];
+        row.power_kcal_per_h = power_kcal_per_h_for(row.litres);
+        row.chosen = index == position;
+        row.verdict = row.chosen ? StepOutcome::accepted : verdict_for_move(volume, row.litres);
+    }
+    return table;
 }
 
 StepOutcome SizingModel::accept_volume(PowerUnit shown, SizingView& view) {

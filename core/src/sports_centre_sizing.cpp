@@ -85,10 +85,9 @@ bool SportsCentreSizing::validate_count_text(TextBox box, std::string_view text,
 
 void SportsCentreSizing::reset() { drop_result(); }
 
-double SportsCentreSizing::recompute_power_kcal_per_h() {
-    peak_power = (peak_consumption - volume) * ((use_temp - mains_temp) / peak_hours);
-    heat_up_power = volume * (storage_temp - mains_temp) / HEAT_UP_HOURS;
-    return boiler_power(peak_power, heat_up_power);
+PowerTerms SportsCentreSizing::power_terms_for(double litres) const {
+    return {(peak_consumption - litres) * ((use_temp - mains_temp) / peak_hours),
+            litres * (storage_temp - mains_temp) / HEAT_UP_HOURS};
 }
 
 }  // namespace zoltera

@@ -148,9 +148,13 @@ TEST(BoilerPower, LargerTermTimesOnePointOne) {
     EXPECT_DOUBLE_EQ(boiler_power(100, 100), 110);
 }
 
-// A model whose only power is the one the test gives it.
+// A model with no figures of its own: only the power the test gives it.
 struct PlainModel : SizingModel {
-    double recompute_power_kcal_per_h() override { return power; }
+    PowerTerms power_terms_for(double) const override { return {}; }
+    StepOutcome verdict_for_move(double, double) const override { return StepOutcome::accepted; }
+    std::optional<StepOutcome> step_with_result(int, PowerUnit, SizingView&) override {
+        return std::nullopt;
+    }
 };
 
 TEST(SetPowerUnit, ConvertsOnlyOnAChangeOfUnit) {
