@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "zoltera/conventions.h"
 #include "zoltera/sizing_view.h"
+#include "zoltera/tank_table.h"
 
 namespace zoltera {
 
@@ -21,6 +23,10 @@ public:
 
     // The user chose `chosen` from the unit list (also the unit shown).
     void set_power_unit(PowerUnit chosen, SizingView& view);
+
+    bool has_result() const;
+    // Nothing without a result; const, calls no view.
+    std::optional<TankTable> tank_table() const;
 
 protected:
     SizingModel() = default;
