@@ -11,6 +11,8 @@ PACKAGES=(
   fonts-liberation fontconfig
   xvfb xauth x11-utils
   locales python3
+  poppler-utils          # pdftotext and pdfinfo: the report tests read the PDFs back
+  qt6-translations-l10n  # the report's save and print dialogs in Spanish
 )
 
 missing=()

@@ -133,7 +133,7 @@ class ReportMenuTest : public ReportEntriesTest {};
 
 TEST_F(ReportMenuTest, OpensOnTheGroundLabelsPicturesAndResultBoxesOnly) {
     open(ScreenId::viviendas);
-    calculate(REPORT_CASES.front());
+    calculate(report_case("housing_20_dwellings"));
     struct Target {
         const char* what;
         QWidget* widget;
@@ -166,11 +166,13 @@ struct Unwritable {
     bool needs_permissions;                                // only a user that permissions stop
 };
 
+void PrintTo(const Unwritable& target, std::ostream* out) { *out << target.name; }
+
 class ReportUnwritableTest : public ReportScreenTest, public ::testing::WithParamInterface<Unwritable> {};
 
 TEST_P(ReportUnwritableTest, WarnsNamingThePathAndLeavesNothingBehind) {
     open(ScreenId::viviendas);
-    calculate(REPORT_CASES.front());
+    calculate(report_case("housing_20_dwellings"));
     const ShownResult before = shown();
     const QString target = GetParam().target(folder.path());
     const QString parent = QFileInfo(target).absolutePath();
@@ -218,7 +220,7 @@ class ReportExportTest : public ReportScreenTest {};
 
 TEST_F(ReportExportTest, ACancelledDialogWritesNothingAndSaysNothing) {
     open(ScreenId::hoteles);
-    calculate(REPORT_CASES[2]);
+    calculate(report_case("hotel_four_stars"));
     save_to.clear();
     export_keys();
     EXPECT_EQ(proposals.size(), 1);
@@ -228,7 +230,7 @@ TEST_F(ReportExportTest, ACancelledDialogWritesNothingAndSaysNothing) {
 
 TEST_F(ReportExportTest, AnExistingFileIsReplacedWhole) {
     open(ScreenId::polideportivo);
-    calculate(REPORT_CASES[3]);
+    calculate(report_case("sports_centre_12_showers"));
     save_to = in_folder(QStringLiteral("informe.pdf"));
     {
         QFile old(save_to);

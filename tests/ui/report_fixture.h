@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <ostream>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -187,6 +189,13 @@ inline const std::vector<ReportCase> REPORT_CASES = {
       {"2000", "132", "113299", "Elegido"}, {"4000", "87", "74799", "Admitido"},
       {"5000", "107", "91667", "Admitido"}, {"15000", "320", "275000", "Admitido"}},
      false},
+    // The longest first page: a hotel's inputs and figures and the note.
+    {"hotel_storage_at_57", ScreenId::hoteles, {{"txtnhd", "40"}, {"txtnhi", "10"}}, {{"cboes", "4"}, {"Combo3", "57"}},
+     "informe-hoteles-2025-03-14.pdf", "2000", "132", "113299", "0 h 50 min",
+     {{"Temperatura de acumulación", "57 ºC"}, {"Habitaciones por persona", "0,5556"}},
+     {{"750", nullptr, nullptr, "bajo el mínimo"}, {"1000", "154", "132549", "Admitido"},
+      {"15000", "301", "258500", "Admitido"}},
+     true},
     {"sports_centre_12_showers", ScreenId::polideportivo, {{"txtnd", "12"}, {"txtmdh", "60"}}, {},
      "informe-polideportivo-2025-03-14.pdf", "750", "153", "131381", "0 h 17 min",
      {{"Número de duchas", "12"}, {"Afluencia máxima", "60 personas/h"}, {"Consumo por ducha", "12 l/min"},
@@ -201,6 +210,13 @@ inline const std::vector<ReportCase> REPORT_CASES = {
      false},
 };
 // clang-format on
+
+inline const ReportCase& report_case(std::string_view name) {
+    for (const ReportCase& c : REPORT_CASES) {
+        if (c.name == name) return c;
+    }
+    throw std::runtime_error("no report case " + std::string(name));
+}
 
 inline std::string case_name(const ::testing::TestParamInfo<ReportCase>& info) { return info.param.name; }
 

@@ -45,6 +45,12 @@ private:
     bool installed_ = false;
 };
 
+// After a dialog the keyboard goes back to the screen, also where no window
+// manager hands the activation back.
+void give_back_keyboard(QWidget* parent) {
+    if (parent && parent->isVisible()) parent->window()->activateWindow();
+}
+
 QString choose_save_path(QWidget* parent, const QString& proposed) {
     SpanishDialogTexts spanish;
     QFileDialog dialog(parent, QStringLiteral("Exportar informe PDF"));
@@ -54,15 +60,18 @@ QString choose_save_path(QWidget* parent, const QString& proposed) {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(QFileInfo(proposed).absolutePath());
     dialog.selectFile(QFileInfo(proposed).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    give_back_keyboard(parent);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
 bool choose_printer(QWidget* parent, QPrinter& printer) {
     SpanishDialogTexts spanish;
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Imprimir informe"));
-    return dialog.exec() == QDialog::Accepted;
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    give_back_keyboard(parent);
+    return chosen;
 }
 
 QString documents_folder() {

@@ -46,7 +46,7 @@ void rule(QPainter& painter, double left, double right, double y, const QColor& 
     painter.drawLine(QPointF(left, y), QPointF(right, y));
 }
 
-// A section's heading over a thin rule; returns its height.
+// A section's heading over a rule, and the height they take.
 constexpr double HEADING_POINTS = 11;
 double heading_height() { return line_height(report_font(HEADING_POINTS, true)) + 20; }
 
@@ -73,7 +73,8 @@ void ReportDocument::build_blocks() {
 
     // The banner, the title, the building and the date.
     {
-        const double banner = width * 55.0 / 540.0;
+        const QSize drawn = QSvgRenderer(asset_path(BANNER)).defaultSize();
+        const double banner = drawn.isEmpty() ? 0 : width * drawn.height() / drawn.width();
         const QFont title = report_font(16, true), line = report_font(10.5);
         const double height = banner + 40 + line_height(title) + 2 * line_height(line) + 30;
         blocks_.push_back({height, [=](QPainter& painter, const QRectF& area) {
@@ -244,10 +245,6 @@ std::vector<ReportDocument::Page> ReportDocument::paginate(double content_height
     return pages;
 }
 
-int ReportDocument::page_count(double content_height) const {
-    return static_cast<int>(paginate(content_height).size());
-}
-
 void ReportDocument::paint_page(QPainter& painter, const std::vector<Page>& pages, std::size_t index,
                                 double content_height) const {
     double y = 0;
@@ -283,23 +280,6 @@ bool ReportDocument::paint(QPagedPaintDevice& device) const {
         painter.restore();
     }
     return painter.end();
-}
-
-QImage ReportDocument::page_image(int page, double dpi) const {
-    const double pixels_per_unit = dpi / 25.4 / UNITS_PER_MM;
-    QImage image(static_cast<int>(std::lround(PAGE_WIDTH_MM * UNITS_PER_MM * pixels_per_unit)),
-                 static_cast<int>(std::lround(PAGE_HEIGHT_MM * UNITS_PER_MM * pixels_per_unit)),
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const std::vector<Page> pages = paginate(CONTENT_HEIGHT);
-    if (page < 0 || page >= static_cast<int>(pages.size())) return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(pixels_per_unit, pixels_per_unit);
-    painter.translate(MARGIN_MM * UNITS_PER_MM, MARGIN_MM * UNITS_PER_MM);
-    paint_page(painter, pages, static_cast<std::size_t>(page), CONTENT_HEIGHT);
-    return image;
 }
 
 }  // namespace zoltera::ui::report

@@ -1,10 +1,9 @@
 // The report's pages: its blocks (header, inputs, figures, result, the
 // Legionella note, the chart, the table of tanks) laid out one under the
 // other, a block that does not fit going to the next page, with a footer on
-// each page. The same painting serves a PDF writer, a printer and an image.
+// each page. The same painting serves a PDF writer and a printer.
 #pragma once
 
-#include <QImage>
 #include <functional>
 #include <vector>
 
@@ -19,6 +18,7 @@ namespace zoltera::ui::report {
 class ReportDocument {
 public:
     explicit ReportDocument(ReportData data);
+    // The blocks paint from data_ in place.
     ReportDocument(const ReportDocument&) = delete;
     ReportDocument& operator=(const ReportDocument&) = delete;
 
@@ -26,15 +26,9 @@ public:
     // print dialog shows the page.
     static void set_page(QPagedPaintDevice& device);
 
-    // Pages for a printable area `content_height` layout units tall.
-    int page_count(double content_height) const;
-
     // Every page on the device, one device page each, scaled to its
     // printable width. False when the device cannot be painted on.
     bool paint(QPagedPaintDevice& device) const;
-
-    // One A4 page with its margins, at `dpi`.
-    QImage page_image(int page, double dpi) const;
 
 private:
     struct Block {

@@ -12,10 +12,10 @@ namespace zoltera::ui::report {
 
 // Layout units per millimetre.
 inline constexpr double UNITS_PER_MM = 10;
-// A4 portrait with 15 mm margins: the printable area, in layout units.
-inline constexpr double PAGE_WIDTH_MM = 210, PAGE_HEIGHT_MM = 297, MARGIN_MM = 15;
+// A4 portrait with 15 mm margins; the drawing is laid out for the width
+// between them and scaled to the printable width of the device.
+inline constexpr double PAGE_WIDTH_MM = 210, MARGIN_MM = 15;
 inline constexpr double CONTENT_WIDTH = (PAGE_WIDTH_MM - 2 * MARGIN_MM) * UNITS_PER_MM;
-inline constexpr double CONTENT_HEIGHT = (PAGE_HEIGHT_MM - 2 * MARGIN_MM) * UNITS_PER_MM;
 
 // A font of the program's family at a size in points, sized in layout units.
 QFont report_font(double points, bool bold = false);
