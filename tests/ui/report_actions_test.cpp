@@ -65,7 +65,8 @@ TEST_P(ReportActionsTest, EnabledOnlyWhileAResultIsShown) {
     QStringList entries;
     for (QAction* action : actions->menu()->actions())
         entries << action->text() + QStringLiteral(" ") + action->shortcut().toString();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Imprimir informe… Ctrl+P"), QStringLiteral("Exportar informe PDF… Ctrl+E"),
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Imprimir informe… Ctrl+P"),
+                                    QStringLiteral("Exportar informe PDF… Ctrl+E"),
                                     QStringLiteral("Copiar resultados Ctrl+Shift+C")}));
     EXPECT_EQ(enabled(), none);
 
@@ -152,7 +153,8 @@ TEST_F(ReportMenuTest, OpensOnTheGroundLabelsPicturesAndResultBoxesOnly) {
     for (const Target& target : targets) {
         SCOPED_TRACE(target.what);
         const QPoint at = target.widget == screen ? QPoint(5, 200) : centre(target.widget);
-        ASSERT_EQ(target.widget == screen ? screen->childAt(at) : target.widget, target.widget == screen ? nullptr : target.widget);
+        ASSERT_EQ(target.widget == screen ? screen->childAt(at) : target.widget,
+                  target.widget == screen ? nullptr : target.widget);
         EXPECT_EQ(right_click_opens_menu(target.widget, at), target.opens);
         for (QAction* action : actions->menu()->actions()) EXPECT_TRUE(action->isEnabled());
     }
@@ -183,8 +185,9 @@ TEST_P(ReportUnwritableTest, WarnsNamingThePathAndLeavesNothingBehind) {
         if (probe.open(QIODevice::WriteOnly)) {
             probe.remove();
             QFile::setPermissions(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            GTEST_SKIP() << "this user writes into a read-only folder (root): the folder's permissions cannot stop "
-                            "the write; the other unwritable targets still run";
+            GTEST_SKIP()
+                << "this user writes into a read-only folder (root): the folder's permissions cannot stop "
+                   "the write; the other unwritable targets still run";
         }
     }
     save_to = target;

@@ -132,9 +132,15 @@ protected:
 
     ShownResult shown() const {
         const SizingModel& m = model();
-        return {child<QLineEdit>(screen, "txtva")->text(), child<QLineEdit>(screen, "txtp")->text(),
-                child<SelectionCombo>(screen, "cboun")->currentText(), screen->volume_bar()->value(),
-                screen->volume_bar()->isEnabled(), m.volume, m.power, m.position, m.current_unit};
+        return {child<QLineEdit>(screen, "txtva")->text(),
+                child<QLineEdit>(screen, "txtp")->text(),
+                child<SelectionCombo>(screen, "cboun")->currentText(),
+                screen->volume_bar()->value(),
+                screen->volume_bar()->isEnabled(),
+                m.volume,
+                m.power,
+                m.position,
+                m.current_unit};
     }
 
     QString in_folder(const QString& name) const { return folder.filePath(name); }

@@ -28,8 +28,9 @@ struct TableRow {
 
 // The rows laid out in columns by pdftotext -layout.
 std::vector<TableRow> rows_from_layout(const QString& text) {
-    static const QRegularExpression row(QStringLiteral(R"(^\s*(\d{1,2})\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+ h \d\d min)\s+(\S.*?)\s*$)"),
-                                        QRegularExpression::MultilineOption);
+    static const QRegularExpression row(
+        QStringLiteral(R"(^\s*(\d{1,2})\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+ h \d\d min)\s+(\S.*?)\s*$)"),
+        QRegularExpression::MultilineOption);
     std::vector<TableRow> rows;
     for (auto it = row.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
@@ -42,11 +43,13 @@ std::vector<TableRow> rows_from_layout(const QString& text) {
 // split at its tabs.
 std::vector<QStringList> table_from_clipboard(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
-    const qsizetype header = lines.indexOf(QStringLiteral(
-        "Nº\tVolumen (l)\tPotencia (kW)\tPotencia (kcal/h)\tRecalentamiento (h min)\tAl mover la barra desde el elegido"));
+    const qsizetype header =
+        lines.indexOf(QStringLiteral("Nº\tVolumen (l)\tPotencia (kW)\tPotencia (kcal/h)\tRecalentamiento (h "
+                                     "min)\tAl mover la barra desde el elegido"));
     std::vector<QStringList> table;
     if (header < 0) return table;
-    for (qsizetype i = header + 1; i < lines.size() && !lines[i].isEmpty(); ++i) table.push_back(lines[i].split('\t'));
+    for (qsizetype i = header + 1; i < lines.size() && !lines[i].isEmpty(); ++i)
+        table.push_back(lines[i].split('\t'));
     return table;
 }
 
@@ -56,8 +59,9 @@ QRegularExpression labelled(const QString& label, const QString& value) {
     QStringList words;
     for (const QString& word : (label + QLatin1Char(' ') + value).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         words << QRegularExpression::escape(word);
-    return QRegularExpression(QStringLiteral("^\\s*") + words.join(QStringLiteral("\\s+")) + QStringLiteral("(\\s|$)"),
-                              QRegularExpression::MultilineOption);
+    return QRegularExpression(
+        QStringLiteral("^\\s*") + words.join(QStringLiteral("\\s+")) + QStringLiteral("(\\s|$)"),
+        QRegularExpression::MultilineOption);
 }
 
 bool has_tool(const char* name) { return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty(); }
@@ -73,8 +77,8 @@ QString run(const QString& program, const QStringList& arguments) {
 }
 
 QString pdf_text(const QString& path) {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                             path, QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                             QStringLiteral("UTF-8"), path, QStringLiteral("-")});
 }
 
 // What every form of the report says: the inputs and figures, 21 tanks in
@@ -100,7 +104,8 @@ void expect_report(const QString& text, const std::vector<TableRow>& rows, const
     }
     EXPECT_EQ(chosen, 1);
     for (const TankExpected& tank : c.tanks) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const TableRow& r) { return r.litres == tank.litres; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const TableRow& r) { return r.litres == tank.litres; });
         ASSERT_NE(row, rows.end()) << tank.litres;
         SCOPED_TRACE(tank.litres);
         if (tank.kw) {
@@ -145,7 +150,8 @@ protected:
 };
 
 TEST_P(ReportOutputTest, ExportWritesTheReportThroughTheRealPdfWriter) {
-    if (!has_tool("pdftotext")) GTEST_SKIP() << "pdftotext (Debian poppler-utils) is missing: the PDF cannot be read back";
+    if (!has_tool("pdftotext"))
+        GTEST_SKIP() << "pdftotext (Debian poppler-utils) is missing: the PDF cannot be read back";
     save_to = in_folder(QStringLiteral("informe.pdf"));
     export_keys();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -160,7 +166,8 @@ TEST_P(ReportOutputTest, ExportWritesTheReportThroughTheRealPdfWriter) {
 }
 
 TEST_P(ReportOutputTest, PrintSendsTheReportThroughAPrinter) {
-    if (!has_tool("pdftotext")) GTEST_SKIP() << "pdftotext (Debian poppler-utils) is missing: the PDF cannot be read back";
+    if (!has_tool("pdftotext"))
+        GTEST_SKIP() << "pdftotext (Debian poppler-utils) is missing: the PDF cannot be read back";
     print_to = in_folder(QStringLiteral("impreso.pdf"));
     print_keys();
     EXPECT_EQ(printer_setups, 1);

@@ -97,7 +97,8 @@ ReportActions::ReportActions(CalculatorFrame& screen, const SizingModel& model, 
       gather_(std::move(gather)),
       dialogs_(system_report_dialogs()) {
     setObjectName(QStringLiteral("report_actions"));
-    print_ = add_action(QStringLiteral("Imprimir informe…"), QKeySequence(Qt::CTRL | Qt::Key_P), &ReportActions::print);
+    print_ =
+        add_action(QStringLiteral("Imprimir informe…"), QKeySequence(Qt::CTRL | Qt::Key_P), &ReportActions::print);
     export_ = add_action(QStringLiteral("Exportar informe PDF…"), QKeySequence(Qt::CTRL | Qt::Key_E),
                          &ReportActions::export_pdf);
     copy_ = add_action(QStringLiteral("Copiar resultados"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
@@ -150,7 +151,8 @@ void ReportActions::show_menu(const QPoint& global) {
 bool ReportActions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         const auto* request = static_cast<QContextMenuEvent*>(event);
-        const bool result_box = watched == screen_.text_box(TextBox::txtva) || watched == screen_.text_box(TextBox::txtp);
+        const bool result_box =
+            watched == screen_.text_box(TextBox::txtva) || watched == screen_.text_box(TextBox::txtp);
         // Reaching the window, the request comes from its ground or from a
         // child that has no menu of its own; only labels and pictures open
         // the report's menu, not buttons or lists.
@@ -206,8 +208,9 @@ void ReportActions::print() {
     if (!dialogs_.set_up_printer(&screen_, printer)) return;
     const report::ReportDocument document(*data);
     if (!report::print(document, printer)) {
-        const QString target = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                  : QDir::toNativeSeparators(printer.outputFileName());
+        const QString target = printer.outputFileName().isEmpty()
+                                   ? printer.printerName()
+                                   : QDir::toNativeSeparators(printer.outputFileName());
         warn(QStringLiteral("No se ha podido imprimir el informe en «%1». Compruebe la impresora elegida.")
                  .arg(target));
     }

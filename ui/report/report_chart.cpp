@@ -83,8 +83,9 @@ void paint_power_chart(QPainter& painter, const QRectF& area, const ReportData& 
 
     painter.setPen(Qt::NoPen);
     for (const TankRow& row : data.tanks) {
-        if (shaded(row)) painter.fillRect(QRectF(plot.left() + band * row.position, plot.top(), band, plot.height()),
-                                          ACCEPTED_FILL);
+        if (shaded(row))
+            painter.fillRect(QRectF(plot.left() + band * row.position, plot.top(), band, plot.height()),
+                             ACCEPTED_FILL);
     }
 
     // Grid, kW on the left and the same lines in kcal/h on the right.
@@ -129,8 +130,10 @@ void paint_power_chart(QPainter& painter, const QRectF& area, const ReportData& 
     QPainterPath curve;
     for (const TankRow& row : data.tanks) {
         const QPointF point(x_of(row.position), y_of(row.power_kcal_per_h / KCALH_PER_KW));
-        if (row.position == 0) curve.moveTo(point);
-        else curve.lineTo(point);
+        if (row.position == 0)
+            curve.moveTo(point);
+        else
+            curve.lineTo(point);
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(HEADING, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -19,9 +19,7 @@ const TankRow& ReportData::chosen() const {
     return it != tanks.end() ? *it : tanks.front();
 }
 
-bool ReportData::storage_below_legionella_minimum() const {
-    return storage_temp < LEGIONELLA_STORAGE_TEMP;
-}
+bool ReportData::storage_below_legionella_minimum() const { return storage_temp < LEGIONELLA_STORAGE_TEMP; }
 
 QString litres_text(double litres) { return from_std(round_for_display(litres)); }
 
@@ -39,9 +37,12 @@ QString reheat_text(const ReportData& data, const TankRow& row) {
 QString verdict_text(const TankRow& row) {
     if (row.chosen) return QStringLiteral("Elegido");
     switch (row.verdict) {
-        case StepOutcome::accepted: return QStringLiteral("Admitido");
-        case StepOutcome::below_minimum: return QStringLiteral("Rechazado: bajo el mínimo recomendado");
-        case StepOutcome::above_maximum: return QStringLiteral("Rechazado: sobre el máximo recomendado");
+        case StepOutcome::accepted:
+            return QStringLiteral("Admitido");
+        case StepOutcome::below_minimum:
+            return QStringLiteral("Rechazado: bajo el mínimo recomendado");
+        case StepOutcome::above_maximum:
+            return QStringLiteral("Rechazado: sobre el máximo recomendado");
     }
     return {};
 }

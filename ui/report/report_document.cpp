@@ -57,9 +57,176 @@ void draw_heading(QPainter& painter, const QRectF& area, const QString& text) {
     rule(painter, area.left(), area.right(), area.top() + line_height(font) + 8, ACCENT, 4);
 }
 
+// The banner, the title, the building and the date.
+ReportBlock header_block(const ReportData& d) {
+    const QSize drawn = QSvgRenderer(asset_path(BANNER)).defaultSize();
+    const double banner = drawn.isEmpty() ? 0 : CONTENT_WIDTH * drawn.height() / drawn.width();
+    const QFont title = report_font(16, true), line = report_font(10.5);
+    auto paint = [=, &d](QPainter& painter, const QRectF& area) {
+        QSvgRenderer(asset_path(BANNER)).render(&painter, QRectF(area.left(), area.top(), area.width(), banner));
+        double y = area.top() + banner + 40;
+        auto text_line = [&](const QString& text, const QFont& font, const QColor& colour) {
+            draw(painter, QRectF(area.left(), y, area.width(), line_height(font)), Qt::AlignLeft, text, font,
+                 colour);
+            y += line_height(font);
+        };
+        text_line(QStringLiteral("Informe de cálculo de agua caliente sanitaria"), title, HEADING);
+        text_line(QStringLiteral("Edificio: %1").arg(d.building), line, INK);
+        text_line(QStringLiteral("Fecha: %1").arg(date_text(d.date)), line, INK);
+        rule(painter, area.left(), area.right(), area.bottom() - 8, ACCENT, 8);
+    };
+    return {banner + 40 + line_height(title) + 2 * line_height(line) + 30, paint};
+}
+
+// The inputs or the figures: label, value, unit.
+ReportBlock items_block(const QString& heading, const std::vector<Item>& items) {
+    const QFont font = report_font(9.5), bold = report_font(9.5, true);
+    const double row = line_height(font) * 1.3;
+    auto paint = [=, &items](QPainter& painter, const QRectF& area) {
+        draw_heading(painter, area, heading);
+        double y = area.top() + heading_height();
+        for (const Item& item : items) {
+            const double x = area.left();
+            draw(painter, QRectF(x, y, LABEL_WIDTH, row), Qt::AlignLeft | Qt::AlignVCenter, item.label, font);
+            draw(painter, QRectF(x + LABEL_WIDTH, y, VALUE_RIGHT - LABEL_WIDTH, row),
+                 Qt::AlignRight | Qt::AlignVCenter, item.value, bold);
+            draw(painter, QRectF(x + UNIT_LEFT, y, area.width() - UNIT_LEFT, row),
+                 Qt::AlignLeft | Qt::AlignVCenter, item.unit, font, MUTED);
+            y += row;
+            rule(painter, area.left(), area.right(), y, RULE, 1);
+        }
+    };
+    return {heading_height() + row * static_cast<double>(items.size()), paint};
+}
+
+// The chosen tank, its power in both units and its reheat time, framed.
+ReportBlock result_block(const ReportData& d) {
+    const QFont big = report_font(12, true), line = report_font(9.5);
+    const double pad = 35, big_row = line_height(big) * 1.15, line_row = line_height(line) * 1.2;
+    auto paint = [=, &d](QPainter& painter, const QRectF& area) {
+        painter.setPen(QPen(ACCENT, 6));
+        painter.setBrush(CHOSEN_FILL);
+        painter.drawRect(area.adjusted(3, 3, -3, -3));
+        const TankRow& chosen = d.chosen();
+        const QRectF inner = area.adjusted(pad + 20, pad, -pad, -pad);
+        double y = inner.top();
+        auto text_line = [&](const QString& text, const QFont& font, double height) {
+            draw(painter, QRectF(inner.left(), y, inner.width(), height), Qt::AlignLeft | Qt::AlignVCenter, text,
+                 font);
+            y += height;
+        };
+        text_line(QStringLiteral("Depósito elegido: %1 l").arg(litres_text(chosen.litres)), big, big_row);
+        text_line(QStringLiteral("Potencia de caldera: %1 kW = %2 kcal/h")
+                      .arg(kw_text(chosen.power_kcal_per_h), kcal_text(chosen.power_kcal_per_h)),
+                  big, big_row);
+        text_line(
+            QStringLiteral("Tiempo de recalentamiento del depósito lleno, de %1 a %2 ºC: %3")
+                .arg(decimal_text(d.mains_temp, -1), decimal_text(d.storage_temp, -1), reheat_text(d, chosen)),
+            line, line_row);
+    };
+    return {2 * pad + 2 * big_row + line_row, paint};
+}
+
+// Storage below 60 ºC: what the Legionella regulations ask for, framed.
+ReportBlock note_block(const ReportData& d) {
+    const QFont bold = report_font(9.5, true), line = report_font(9.5);
+    const double pad = 30;
+    const QString text = legionella_note(d);
+    const double text_height = wrapped_height(line, CONTENT_WIDTH - 2 * pad - 20, text);
+    auto paint = [=](QPainter& painter, const QRectF& area) {
+        painter.setPen(QPen(NOTE_BORDER, 6));
+        painter.setBrush(NOTE_FILL);
+        painter.drawRect(area.adjusted(3, 3, -3, -3));
+        const QRectF inner = area.adjusted(pad + 10, pad, -pad - 10, -pad);
+        draw(painter, QRectF(inner.left(), inner.top(), inner.width(), line_height(bold)), Qt::AlignLeft,
+             QStringLiteral("Nota sobre la prevención de la Legionela"), bold);
+        draw(painter, QRectF(inner.left(), inner.top() + line_height(bold) + 10, inner.width(), text_height),
+             Qt::AlignLeft | Qt::TextWordWrap, text, line);
+    };
+    return {2 * pad + line_height(bold) + 10 + text_height, paint};
+}
+
+ReportBlock chart_block(const ReportData& d) {
+    auto paint = [&d](QPainter& painter, const QRectF& area) {
+        draw_heading(painter, area, QStringLiteral("Potencia de caldera según el volumen del depósito"));
+        paint_power_chart(painter, area.adjusted(0, heading_height() + 10, 0, 0), d);
+    };
+    return {heading_height() + CHART_HEIGHT, paint};
+}
+
+// The 21 tanks, one row each: the chosen one and those the bar accepts
+// shaded, the refused ones in grey.
+ReportBlock tanks_block(const ReportData& d) {
+    const QFont font = report_font(8.5), bold = report_font(8.5, true);
+    const double header = line_height(bold) * 2.3, row = line_height(font) * 1.45;
+    const QStringList titles = {QStringLiteral("Nº"),
+                                QStringLiteral("Volumen\n(l)"),
+                                QStringLiteral("Potencia\n(kW)"),
+                                QStringLiteral("Potencia\n(kcal/h)"),
+                                QStringLiteral("Recalentamiento\n(h min)"),
+                                QStringLiteral("Al mover la barra a este depósito\ndesde el elegido")};
+    auto paint = [=, &d](QPainter& painter, const QRectF& area) {
+        draw_heading(painter, area, QStringLiteral("Los 21 depósitos normalizados"));
+        std::vector<double> lefts{area.left()};
+        for (const double column : TABLE_COLUMNS) lefts.push_back(lefts.back() + column);
+        lefts.push_back(area.right());
+        auto cell = [&](int column, double y, double height) {
+            return QRectF(lefts[column] + 12, y, lefts[column + 1] - lefts[column] - 24, height);
+        };
+        // Figures right-aligned, the verdict left-aligned.
+        auto align = [&](int column) { return column == titles.size() - 1 ? Qt::AlignLeft : Qt::AlignRight; };
+        double y = area.top() + heading_height();
+        for (int c = 0; c < titles.size(); ++c) {
+            draw(painter, cell(c, y, header), align(c) | Qt::AlignVCenter, titles[c], bold, HEADING);
+        }
+        y += header;
+        rule(painter, area.left(), area.right(), y, HEADING, 4);
+        for (const TankRow& tank : d.tanks) {
+            const bool accepted = tank.chosen || tank.verdict == StepOutcome::accepted;
+            if (accepted)
+                painter.fillRect(QRectF(area.left(), y, area.width(), row),
+                                 tank.chosen ? CHOSEN_FILL : ACCEPTED_FILL);
+            const QString texts[] = {
+                QString::number(tank.position + 1), litres_text(tank.litres), kw_text(tank.power_kcal_per_h),
+                kcal_text(tank.power_kcal_per_h),   reheat_text(d, tank),     verdict_text(tank)};
+            for (int c = 0; c < titles.size(); ++c) {
+                draw(painter, cell(c, y, row), align(c) | Qt::AlignVCenter, texts[c], tank.chosen ? bold : font,
+                     accepted ? INK : MUTED);
+            }
+            // The rule above each row, over that row's fill.
+            if (tank.position > 0) rule(painter, area.left(), area.right(), y, RULE, 1);
+            y += row;
+        }
+        rule(painter, area.left(), area.right(), y, HEADING, 2);
+    };
+    return {heading_height() + header + row * VOLUME_POSITIONS, paint};
+}
+
+// How to read the table and the chart.
+ReportBlock reading_block() {
+    const QFont font = report_font(8);
+    const QString text = QStringLiteral(
+        "Recalentamiento: tiempo en que la caldera de cada fila calienta el depósito lleno desde la "
+        "temperatura de red hasta la de acumulación, litros × (Tª acumulación − Tª red) / potencia en "
+        "kcal/h. La última columna dice qué haría la barra de volumen de la pantalla al llevarla a ese "
+        "depósito desde el elegido; las zonas sombreadas de la gráfica son los depósitos que admite.");
+    auto paint = [=](QPainter& painter, const QRectF& area) {
+        draw(painter, area, Qt::AlignLeft | Qt::TextWordWrap, text, font, MUTED);
+    };
+    return {wrapped_height(font, CONTENT_WIDTH, text), paint};
+}
+
 }  // namespace
 
-ReportDocument::ReportDocument(ReportData data) : data_(std::move(data)) { build_blocks(); }
+ReportDocument::ReportDocument(ReportData data) : data_(std::move(data)) {
+    blocks_ = {header_block(data_),
+               items_block(QStringLiteral("Datos de entrada (como se muestran en pantalla)"), data_.inputs),
+               items_block(QStringLiteral("Valores intermedios del cálculo"), data_.figures), result_block(data_)};
+    if (data_.storage_below_legionella_minimum()) blocks_.push_back(note_block(data_));
+    blocks_.push_back(chart_block(data_));
+    blocks_.push_back(tanks_block(data_));
+    blocks_.push_back(reading_block());
+}
 
 void ReportDocument::set_page(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -67,174 +234,11 @@ void ReportDocument::set_page(QPagedPaintDevice& device) {
                                      QPageLayout::Millimeter));
 }
 
-void ReportDocument::build_blocks() {
-    const ReportData* d = &data_;
-    const double width = CONTENT_WIDTH;
-
-    // The banner, the title, the building and the date.
-    {
-        const QSize drawn = QSvgRenderer(asset_path(BANNER)).defaultSize();
-        const double banner = drawn.isEmpty() ? 0 : width * drawn.height() / drawn.width();
-        const QFont title = report_font(16, true), line = report_font(10.5);
-        const double height = banner + 40 + line_height(title) + 2 * line_height(line) + 30;
-        blocks_.push_back({height, [=](QPainter& painter, const QRectF& area) {
-            QSvgRenderer(asset_path(BANNER)).render(&painter, QRectF(area.left(), area.top(), area.width(), banner));
-            double y = area.top() + banner + 40;
-            draw(painter, QRectF(area.left(), y, area.width(), line_height(title)), Qt::AlignLeft,
-                 QStringLiteral("Informe de cálculo de agua caliente sanitaria"), title, HEADING);
-            y += line_height(title);
-            draw(painter, QRectF(area.left(), y, area.width(), line_height(line)), Qt::AlignLeft,
-                 QStringLiteral("Edificio: %1").arg(d->building), line);
-            y += line_height(line);
-            draw(painter, QRectF(area.left(), y, area.width(), line_height(line)), Qt::AlignLeft,
-                 QStringLiteral("Fecha: %1").arg(date_text(d->date)), line);
-            rule(painter, area.left(), area.right(), area.bottom() - 8, ACCENT, 8);
-        }});
-    }
-
-    // The inputs and the figures: label, value, unit.
-    auto items_block = [&](const QString& heading, const std::vector<Item>* items) {
-        const QFont font = report_font(9.5);
-        const double row = line_height(font) * 1.3;
-        blocks_.push_back({heading_height() + row * static_cast<double>(items->size()),
-                           [=](QPainter& painter, const QRectF& area) {
-            draw_heading(painter, area, heading);
-            double y = area.top() + heading_height();
-            for (const Item& item : *items) {
-                const double x = area.left();
-                draw(painter, QRectF(x, y, LABEL_WIDTH, row), Qt::AlignLeft | Qt::AlignVCenter, item.label, font);
-                draw(painter, QRectF(x + LABEL_WIDTH, y, VALUE_RIGHT - LABEL_WIDTH, row),
-                     Qt::AlignRight | Qt::AlignVCenter,
-                     item.value, report_font(9.5, true));
-                draw(painter, QRectF(x + UNIT_LEFT, y, area.width() - UNIT_LEFT, row),
-                     Qt::AlignLeft | Qt::AlignVCenter, item.unit, font, MUTED);
-                y += row;
-                rule(painter, area.left(), area.right(), y, RULE, 1);
-            }
-        }});
-    };
-    items_block(QStringLiteral("Datos de entrada (como se muestran en pantalla)"), &data_.inputs);
-    items_block(QStringLiteral("Valores intermedios del cálculo"), &data_.figures);
-
-    // The result.
-    {
-        const QFont big = report_font(12, true), line = report_font(9.5);
-        const double pad = 35;
-        const double height = 2 * pad + 2 * line_height(big) * 1.15 + line_height(line) * 1.2;
-        blocks_.push_back({height, [=](QPainter& painter, const QRectF& area) {
-            painter.setPen(QPen(ACCENT, 6));
-            painter.setBrush(CHOSEN_FILL);
-            painter.drawRect(area.adjusted(3, 3, -3, -3));
-            const TankRow& chosen = d->chosen();
-            const QRectF inner = area.adjusted(pad + 20, pad, -pad, -pad);
-            double y = inner.top();
-            const double big_row = line_height(big) * 1.15;
-            draw(painter, QRectF(inner.left(), y, inner.width(), big_row), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Depósito elegido: %1 l").arg(litres_text(chosen.litres)), big);
-            y += big_row;
-            draw(painter, QRectF(inner.left(), y, inner.width(), big_row), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Potencia de caldera: %1 kW = %2 kcal/h")
-                     .arg(kw_text(chosen.power_kcal_per_h), kcal_text(chosen.power_kcal_per_h)),
-                 big);
-            y += big_row;
-            draw(painter, QRectF(inner.left(), y, inner.width(), line_height(line) * 1.2),
-                 Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Tiempo de recalentamiento del depósito lleno, de %1 a %2 ºC: %3")
-                     .arg(decimal_text(d->mains_temp, -1), decimal_text(d->storage_temp, -1),
-                          reheat_text(*d, chosen)),
-                 line);
-        }});
-    }
-
-    if (data_.storage_below_legionella_minimum()) {
-        const QFont bold = report_font(9.5, true), line = report_font(9.5);
-        const double pad = 30;
-        const QString text = legionella_note(data_);
-        const double text_height = wrapped_height(line, width - 2 * pad - 20, text);
-        blocks_.push_back({2 * pad + line_height(bold) + 10 + text_height, [=](QPainter& painter, const QRectF& area) {
-            painter.setPen(QPen(NOTE_BORDER, 6));
-            painter.setBrush(NOTE_FILL);
-            painter.drawRect(area.adjusted(3, 3, -3, -3));
-            const QRectF inner = area.adjusted(pad + 10, pad, -pad - 10, -pad);
-            draw(painter, QRectF(inner.left(), inner.top(), inner.width(), line_height(bold)), Qt::AlignLeft,
-                 QStringLiteral("Nota sobre la prevención de la Legionela"), bold);
-            draw(painter, QRectF(inner.left(), inner.top() + line_height(bold) + 10, inner.width(), text_height),
-                 Qt::AlignLeft | Qt::TextWordWrap, text, line);
-        }});
-    }
-
-    blocks_.push_back({heading_height() + CHART_HEIGHT, [=](QPainter& painter, const QRectF& area) {
-        draw_heading(painter, area, QStringLiteral("Potencia de caldera según el volumen del depósito"));
-        paint_power_chart(painter, area.adjusted(0, heading_height() + 10, 0, 0), *d);
-    }});
-
-    // The 21 tanks.
-    {
-        const QFont font = report_font(8.5), bold = report_font(8.5, true);
-        const double header = line_height(bold) * 2.3;
-        const double row = line_height(font) * 1.45;
-        const QStringList titles = {QStringLiteral("Nº"), QStringLiteral("Volumen\n(l)"),
-                                    QStringLiteral("Potencia\n(kW)"), QStringLiteral("Potencia\n(kcal/h)"),
-                                    QStringLiteral("Recalentamiento\n(h min)"),
-                                    QStringLiteral("Al mover la barra a este depósito\ndesde el elegido")};
-        blocks_.push_back({heading_height() + header + row * VOLUME_POSITIONS, [=](QPainter& painter,
-                                                                                     const QRectF& area) {
-            draw_heading(painter, area, QStringLiteral("Los 21 depósitos normalizados"));
-            std::vector<double> lefts{area.left()};
-            for (const double column : TABLE_COLUMNS) lefts.push_back(lefts.back() + column);
-            lefts.push_back(area.right());
-            auto cell = [&](int column, double y, double height) {
-                return QRectF(lefts[column] + 12, y, lefts[column + 1] - lefts[column] - 24, height);
-            };
-            // Figures right-aligned, texts left-aligned.
-            auto align = [](int column) { return column == 5 ? Qt::AlignLeft : Qt::AlignRight; };
-            double y = area.top() + heading_height();
-            for (int c = 0; c < titles.size(); ++c) {
-                draw(painter, cell(c, y, header), align(c) | Qt::AlignVCenter, titles[c], bold, HEADING);
-            }
-            y += header;
-            rule(painter, area.left(), area.right(), y, HEADING, 4);
-            for (const TankRow& tank : d->tanks) {
-                const QRectF band(area.left(), y, area.width(), row);
-                if (tank.chosen) {
-                    painter.fillRect(band, CHOSEN_FILL);
-                } else if (tank.verdict == StepOutcome::accepted) {
-                    painter.fillRect(band, ACCEPTED_FILL);
-                }
-                const QFont& face = tank.chosen ? bold : font;
-                const QColor ink = tank.chosen || tank.verdict == StepOutcome::accepted ? INK : MUTED;
-                const QString texts[] = {QString::number(tank.position + 1), litres_text(tank.litres),
-                                         kw_text(tank.power_kcal_per_h), kcal_text(tank.power_kcal_per_h),
-                                         reheat_text(*d, tank), verdict_text(tank)};
-                for (int c = 0; c < 6; ++c) draw(painter, cell(c, y, row), align(c) | Qt::AlignVCenter, texts[c], face, ink);
-                // Over the fill: each row's rule on top of it.
-                if (tank.position > 0) rule(painter, area.left(), area.right(), y, RULE, 1);
-                y += row;
-            }
-            rule(painter, area.left(), area.right(), y, HEADING, 2);
-        }});
-    }
-
-    // How to read the table.
-    {
-        const QFont font = report_font(8);
-        const QString text = QStringLiteral(
-            "Recalentamiento: tiempo en que la caldera de cada fila calienta el depósito lleno desde la "
-            "temperatura de red hasta la de acumulación, litros × (Tª acumulación − Tª red) / potencia en "
-            "kcal/h. La última columna dice qué haría la barra de volumen de la pantalla al llevarla a ese "
-            "depósito desde el elegido; las zonas sombreadas de la gráfica son los depósitos que admite.");
-        const double height = wrapped_height(font, width, text);
-        blocks_.push_back({height, [=](QPainter& painter, const QRectF& area) {
-            draw(painter, area, Qt::AlignLeft | Qt::TextWordWrap, text, font, MUTED);
-        }});
-    }
-}
-
 std::vector<ReportDocument::Page> ReportDocument::paginate(double content_height) const {
     const double usable = content_height - FOOTER_HEIGHT;
     std::vector<Page> pages(1);
     double y = 0;
-    for (const Block& block : blocks_) {
+    for (const ReportBlock& block : blocks_) {
         if (!pages.back().empty() && y + block.height > usable) {
             pages.emplace_back();
             y = 0;
@@ -248,7 +252,7 @@ std::vector<ReportDocument::Page> ReportDocument::paginate(double content_height
 void ReportDocument::paint_page(QPainter& painter, const std::vector<Page>& pages, std::size_t index,
                                 double content_height) const {
     double y = 0;
-    for (const Block* block : pages[index]) {
+    for (const ReportBlock* block : pages[index]) {
         block->paint(painter, QRectF(0, y, CONTENT_WIDTH, block->height));
         y += block->height + BLOCK_GAP;
     }

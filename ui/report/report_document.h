@@ -15,10 +15,17 @@ class QRectF;
 
 namespace zoltera::ui::report {
 
+// One piece of a page: its height in layout units, and how it paints
+// itself into the area of that height it is given.
+struct ReportBlock {
+    double height;
+    std::function<void(QPainter&, const QRectF&)> paint;
+};
+
 class ReportDocument {
 public:
     explicit ReportDocument(ReportData data);
-    // The blocks paint from data_ in place.
+    // The blocks paint from data_ where it stands.
     ReportDocument(const ReportDocument&) = delete;
     ReportDocument& operator=(const ReportDocument&) = delete;
 
@@ -31,19 +38,14 @@ public:
     bool paint(QPagedPaintDevice& device) const;
 
 private:
-    struct Block {
-        double height;  // layout units
-        std::function<void(QPainter&, const QRectF&)> paint;
-    };
-    using Page = std::vector<const Block*>;
+    using Page = std::vector<const ReportBlock*>;
 
-    void build_blocks();
     std::vector<Page> paginate(double content_height) const;
     void paint_page(QPainter& painter, const std::vector<Page>& pages, std::size_t index,
                     double content_height) const;
 
     ReportData data_;
-    std::vector<Block> blocks_;
+    std::vector<ReportBlock> blocks_;
 };
 
 }  // namespace zoltera::ui::report

@@ -26,11 +26,12 @@ QString report_text(const ReportData& data) {
     add_items(lines, QStringLiteral("Valores intermedios del cálculo"), data.figures);
 
     const TankRow& chosen = data.chosen();
-    add_items(lines, QStringLiteral("Resultado"),
-              {{QStringLiteral("Depósito elegido"), litres_text(chosen.litres), QStringLiteral("l")},
-               {QStringLiteral("Potencia de caldera"), kw_text(chosen.power_kcal_per_h), QStringLiteral("kW")},
-               {QStringLiteral("Potencia de caldera"), kcal_text(chosen.power_kcal_per_h), QStringLiteral("kcal/h")},
-               {QStringLiteral("Recalentamiento del depósito lleno"), reheat_text(data, chosen), QString()}});
+    add_items(
+        lines, QStringLiteral("Resultado"),
+        {{QStringLiteral("Depósito elegido"), litres_text(chosen.litres), QStringLiteral("l")},
+         {QStringLiteral("Potencia de caldera"), kw_text(chosen.power_kcal_per_h), QStringLiteral("kW")},
+         {QStringLiteral("Potencia de caldera"), kcal_text(chosen.power_kcal_per_h), QStringLiteral("kcal/h")},
+         {QStringLiteral("Recalentamiento del depósito lleno"), reheat_text(data, chosen), QString()}});
 
     lines << QString() << QStringLiteral("Los 21 depósitos normalizados");
     lines << row({QStringLiteral("Nº"), QStringLiteral("Volumen (l)"), QStringLiteral("Potencia (kW)"),
