@@ -14,6 +14,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev
   qt6-translations-l10n
   desktop-file-utils appstream lintian dpkg-dev
+  poppler-utils  # pdftotext and pdfinfo: the report tests read the PDFs back
 )
 
 missing=()
