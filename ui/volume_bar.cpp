@@ -18,21 +18,33 @@ VolumeBar::VolumeBar(QWidget* parent, const QString& name) : QScrollBar(Qt::Hori
 }
 
 void VolumeBar::note_modal_box() {
-    if (!pressing_) return;
-    modal_box_during_press_ = true;
+    if (held_) end_press();
+}
+
+// The press ends as a release would end it: the repeat stops and the arrow
+// or track shows released.
+void VolumeBar::end_press() {
+    held_ = false;
     setRepeatAction(SliderNoAction);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QScrollBar::mouseReleaseEvent(&release);
 }
 
 void VolumeBar::mousePressEvent(QMouseEvent* event) {
-    pressing_ = true;
-    modal_box_during_press_ = false;
+    held_ = true;
     QScrollBar::mousePressEvent(event);
-    pressing_ = false;
-    if (modal_box_during_press_) {
-        QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(),
-                            event->button(), Qt::NoButton, event->modifiers());
-        QScrollBar::mouseReleaseEvent(&release);
-    }
+}
+
+// Once the press has ended, its release and moves belong to nothing.
+void VolumeBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (!held_) return;
+    if (event->buttons() == Qt::NoButton) held_ = false;
+    QScrollBar::mouseReleaseEvent(event);
+}
+
+void VolumeBar::mouseMoveEvent(QMouseEvent* event) {
+    if (held_) QScrollBar::mouseMoveEvent(event);
 }
 
 }  // namespace zoltera::ui
