@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "message_boxes.h"
 #include "zoltera/conventions.h"
 
 namespace zoltera::ui {
@@ -15,6 +16,7 @@ VolumeBar::VolumeBar(QWidget* parent, const QString& name) : QScrollBar(Qt::Hori
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
     setEnabled(false);
+    connect(&OpenBoxes::instance(), &OpenBoxes::opened, this, &VolumeBar::note_modal_box);
 }
 
 void VolumeBar::note_modal_box() {

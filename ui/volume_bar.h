@@ -11,7 +11,7 @@ class VolumeBar : public QScrollBar {
 public:
     VolumeBar(QWidget* parent, const QString& name);
 
-    // Called when a modal box opens. A box opened while the mouse holds an
+    // Runs as each message box opens. A box opened while the mouse holds an
     // arrow, the track or the box of the bar ends that press at once: the
     // box takes its release, and the bar's auto-repeat would otherwise go on
     // stepping while the box is up and after it closes. The user's press

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -21,8 +22,11 @@ public:
     std::deque<BoxButton> answers;  // for questions; a warning is answered OK
     int answer_after_ms = 0;        // how long each box stays up
 
-    BoxButton ask(QWidget* parent, const MessageRequest& request) override {
+    int most_open = 0;              // the most boxes seen open at once
+
+    BoxButton show_box(QWidget* parent, const MessageRequest& request) override {
         requests.push_back(request);
+        most_open = std::max(most_open, OpenBoxes::instance().count());
         if (answer_after_ms > 0) hold_open(parent, request.title, answer_after_ms);
         if (request.buttons.size() == 1) return request.buttons.front();
         if (answers.empty()) return request.default_button;
