@@ -1,5 +1,6 @@
 #include "volume_bar.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "message_boxes.h"
@@ -47,6 +48,22 @@ void VolumeBar::mouseReleaseEvent(QMouseEvent* event) {
 
 void VolumeBar::mouseMoveEvent(QMouseEvent* event) {
     if (held_) QScrollBar::mouseMoveEvent(event);
+}
+
+// The toolkit's scroll bar turns its keys round so that a vertical bar
+// follows Up and Down, which also turns Left and Right round on a
+// horizontal one. Here Right goes to the larger tank and Left to the
+// smaller (the other way round in a right-to-left layout); every other key
+// is the toolkit's.
+void VolumeBar::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    const bool larger = (key == Qt::Key_Right) != isRightToLeft();
+    triggerAction(larger ? SliderSingleStepAdd : SliderSingleStepSub);
+    event->accept();
 }
 
 }  // namespace zoltera::ui
