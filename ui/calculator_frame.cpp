@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "message_boxes.h"
+#include "result_figure.h"
 #include "selection_combo.h"
 #include "shell.h"
 #include "twips.h"
@@ -163,6 +164,8 @@ void CalculatorFrame::build_shared_controls() {
     auto* power = make_text_box(this, name_of(txtp), place(txtp), RESULT_RED, true);
     controls_[txtva] = text_boxes_[TextBox::txtva] = volume;
     controls_[txtp] = text_boxes_[TextBox::txtp] = power;
+    keep_figures_whole(volume);
+    keep_figures_whole(power);
 
     bar_ = new VolumeBar(this, name_of(hscvas));
     bar_->setGeometry(place(hscvas));
