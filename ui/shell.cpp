@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "accessible_names.h"
 #include "action_gate.h"
 #include "screen_factory.h"
 #include "standard_window.h"
@@ -28,6 +29,7 @@ StandardWindow* Shell::ensure(ScreenId id) {
     auto& slot = screens_[index_of(id)];
     if (!slot) {
         slot = make_screen(id, *this);
+        apply_accessible_names(*slot);
         install_close_handler(id, slot.get());
     }
     return slot.get();
