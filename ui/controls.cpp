@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "assets.h"
+#include "screen_style.h"
 
 namespace zoltera::ui {
 
@@ -31,7 +32,9 @@ protected:
 
 void press_on_enter(QAbstractButton* button) { button->installEventFilter(new EnterPresses(button)); }
 
+// The face in its flat colour, the focus as a clear ring (screen_style.h).
 void set_face(QWidget* widget, const QColor& face) {
+    widget->setStyle(button_style());
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Button, face);
     palette.setColor(QPalette::ButtonText, Qt::black);
