@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "zoltera/count_entry.h"
 #include "zoltera/entry_number.h"
 
 namespace {
