@@ -26,6 +26,7 @@ TEST_F(HousingScreenTest, ComboGuardPutsTheDefaultBackForAnythingButAChoice) {
     };
     // clang-format off
     const Case cases[] = {
+       // what the user does, in which combo, how, and the text it leaves
         {"typing 7", "Combo1", [](SelectionCombo* c) { QTest::keyClicks(c, "7"); }, "10"},
         {"typing over the 0 to make the item 11", "Combo1", [](SelectionCombo* c) {
              QTest::keyClick(c, Qt::Key_End);
