@@ -4,7 +4,6 @@
 #include <QToolButton>
 
 #include "controls.h"
-#include "fonts.h"
 #include "twips.h"
 
 namespace zoltera::ui {
@@ -37,7 +36,7 @@ AboutScreen::AboutScreen()
         {"Label4", "Programa desarrollado por el equipo de ZOLTERA.", twips_rect(360, 3840, 5055, 615),
          ACCENT_SALMON, false, Qt::AlignLeft | Qt::AlignTop},
     };
-    const QFont font = arial_font(9.75, true);
+    const QFont font = font_of(FontRole::text);
     for (const LabelRow& row : rows) {
         QLabel* label = make_label(this, row.name, QString::fromUtf8(row.text), row.rect, font,
                                    row.colour, row.border);

@@ -11,7 +11,8 @@
 #include <algorithm>
 
 #include "controls.h"
-#include "fonts.h"
+#include "core_text.h"
+#include "look.h"
 #include "message_boxes.h"
 #include "selection_combo.h"
 #include "shell.h"
@@ -61,12 +62,8 @@ QStringList whole_numbers(int first, int last) {
     return items;
 }
 
-QString from_view(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 PowerUnit unit_of(const QString& text) {
-    return text == from_view(unit_text(PowerUnit::kcal_per_h)) ? PowerUnit::kcal_per_h : PowerUnit::kW;
+    return text == qt_text(unit_text(PowerUnit::kcal_per_h)) ? PowerUnit::kcal_per_h : PowerUnit::kW;
 }
 
 QLineEdit* make_text_box(QWidget* parent, const QString& name, const QRect& pixels, const QColor& ink,
@@ -74,16 +71,13 @@ QLineEdit* make_text_box(QWidget* parent, const QString& name, const QRect& pixe
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(pixels);
-    box->setFont(system_font());
+    box->setFont(font_of(FontRole::box));
     box->setReadOnly(locked);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, ink);
     box->setPalette(palette);
     return box;
 }
-
-const QColor INPUT_BLUE{0x00, 0x00, 0xFF};
-const QColor RESULT_RED{0xFF, 0x00, 0x00};
 
 QRect pixels_of(const QRect& twips) {
     return twips_rect(twips.x(), twips.y(), twips.width(), twips.height());
@@ -138,8 +132,8 @@ QRect CalculatorFrame::place(FrameControl id) const {
 
 void CalculatorFrame::build_shared_controls() {
     using enum FrameControl;
-    const QFont label_font = arial_font(11.25, true);
-    const QFont picture_font = arial_font(8.25, true);
+    const QFont label_font = font_of(FontRole::label);
+    const QFont picture_font = font_of(FontRole::caption);
     auto label = [&](FrameControl id, const QString& text) {
         controls_[id] = make_label(this, name_of(id), text, place(id), label_font);
     };
@@ -153,13 +147,18 @@ void CalculatorFrame::build_shared_controls() {
     label(volume_label, QStringLiteral("Volumen acumulación"));
     label(power_label, QStringLiteral("Potencia caldera"));
 
-    controls_[Combo1] = make_combo(ComboBox::Combo1, place(Combo1), whole_numbers(5, 15), "10", {});
-    controls_[Combo2] = make_combo(ComboBox::Combo2, place(Combo2), whole_numbers(42, 50), "45", {});
-    controls_[Combo3] = make_combo(ComboBox::Combo3, place(Combo3), whole_numbers(57, 60), "60", {});
+    // The temperatures a calculation takes when the user chooses none.
+    const WaterTemperatures defaults;
+    controls_[Combo1] = make_combo(ComboBox::Combo1, place(Combo1),
+                                   {whole_numbers(5, 15), QString::number(defaults.mains_temp)});
+    controls_[Combo2] = make_combo(ComboBox::Combo2, place(Combo2),
+                                   {whole_numbers(42, 50), QString::number(defaults.use_temp)});
+    controls_[Combo3] = make_combo(ComboBox::Combo3, place(Combo3),
+                                   {whole_numbers(57, 60), QString::number(defaults.storage_temp)});
     for (FrameControl id : {Combo1, Combo2, Combo3}) watch_focus(controls_[id], ClearMode::results_and_bar);
 
-    auto* volume = make_text_box(this, name_of(txtva), place(txtva), RESULT_RED, true);
-    auto* power = make_text_box(this, name_of(txtp), place(txtp), RESULT_RED, true);
+    auto* volume = make_text_box(this, name_of(txtva), place(txtva), OUTPUT_RED, true);
+    auto* power = make_text_box(this, name_of(txtp), place(txtp), OUTPUT_RED, true);
     controls_[txtva] = text_boxes_[TextBox::txtva] = volume;
     controls_[txtp] = text_boxes_[TextBox::txtp] = power;
 
@@ -169,8 +168,8 @@ void CalculatorFrame::build_shared_controls() {
 
     // cboun is not an input: gaining the focus clears nothing.
     unit_ = make_combo(ComboBox::cboun, place(cboun),
-                       {from_view(unit_text(PowerUnit::kcal_per_h)), from_view(unit_text(PowerUnit::kW))},
-                       from_view(unit_text(PowerUnit::kW)), {});
+                       {{qt_text(unit_text(PowerUnit::kcal_per_h)), qt_text(unit_text(PowerUnit::kW))},
+                        qt_text(unit_text(PowerUnit::kW))});
     controls_[cboun] = unit_;
 
     picture_button(calculate_button, QStringLiteral("&CALCULAR"), QStringLiteral("icon_calculate"));
@@ -179,7 +178,7 @@ void CalculatorFrame::build_shared_controls() {
     picture_button(exit_button, QStringLiteral("&SALIR"), QStringLiteral("icon_exit"));
     controls_[various_button] = make_text_button(this, name_of(various_button), QStringLiteral("&VARIOS"),
                                                  place(various_button), ACCENT_SALMON,
-                                                 arial_font(9.75, true));
+                                                 font_of(FontRole::text));
 }
 
 void CalculatorFrame::wire_shared_controls() {
@@ -204,10 +203,9 @@ void CalculatorFrame::on_bar_changed(int value) {
     step_volume(value);
 }
 
-SelectionCombo* CalculatorFrame::make_combo(ComboBox id, const QRect& pixels, const QStringList& items,
-                                            const QString& default_text, const QString& initial_text) {
-    auto* combo = new SelectionCombo(this, from_view(control_name(id)), items,
-                                     default_text, initial_text);
+SelectionCombo* CalculatorFrame::make_combo(ComboBox id, const QRect& pixels, const ComboChoices& choices) {
+    auto* combo = new SelectionCombo(this, qt_text(control_name(id)), choices.items,
+                                     choices.default_text, choices.initial_text);
     combo->setGeometry(pixels);
     combos_[id] = combo;
     return combo;
@@ -215,7 +213,7 @@ SelectionCombo* CalculatorFrame::make_combo(ComboBox id, const QRect& pixels, co
 
 QLineEdit* CalculatorFrame::add_count_box(TextBox box, const QRect& twips, ClearMode mode,
                                           std::function<void(const std::string&)> validator) {
-    auto* edit = make_text_box(this, from_view(control_name(box)), pixels_of(twips),
+    auto* edit = make_text_box(this, qt_text(control_name(box)), pixels_of(twips),
                                INPUT_BLUE, false);
     text_boxes_[box] = edit;
     watch_focus(edit, mode);
@@ -224,16 +222,15 @@ QLineEdit* CalculatorFrame::add_count_box(TextBox box, const QRect& twips, Clear
     return edit;
 }
 
-SelectionCombo* CalculatorFrame::add_combo(ComboBox id, const QRect& twips, const QStringList& items,
-                                           const QString& default_text, const QString& initial_text) {
-    SelectionCombo* combo = make_combo(id, pixels_of(twips), items, default_text, initial_text);
+SelectionCombo* CalculatorFrame::add_combo(ComboBox id, const QRect& twips, const ComboChoices& choices) {
+    SelectionCombo* combo = make_combo(id, pixels_of(twips), choices);
     watch_focus(combo, ClearMode::results_and_bar);
     return combo;
 }
 
 QLabel* CalculatorFrame::add_label(const QString& name, const QString& text, const QRect& twips,
-                                   double points) {
-    return make_label(this, name, text, pixels_of(twips), arial_font(points, true));
+                                   FontRole font) {
+    return make_label(this, name, text, pixels_of(twips), font_of(font));
 }
 
 void CalculatorFrame::set_tab_order(const std::vector<QWidget*>& order) {
@@ -296,15 +293,15 @@ void CalculatorFrame::restore_defaults(std::initializer_list<ComboBox> ids) {
 
 void CalculatorFrame::warn(std::string_view message) {
     bar_->note_modal_box();
-    shell_.message_boxes().ask(this, warning_request(from_view(message)));
+    shell_.message_boxes().ask(this, warning_request(qt_text(message)));
 }
 
 void CalculatorFrame::show_text(TextBox box, std::string_view text) {
-    text_boxes_.at(box)->setText(from_view(text));  // a changed count box runs its validator
+    text_boxes_.at(box)->setText(qt_text(text));  // a changed count box runs its validator
 }
 
 void CalculatorFrame::show_choice(ComboBox combo, std::string_view text) {
-    combos_.at(combo)->write_text(from_view(text));
+    combos_.at(combo)->write_text(qt_text(text));
 }
 
 void CalculatorFrame::show_position(int position) {

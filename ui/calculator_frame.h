@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "look.h"
 #include "standard_window.h"
 #include "zoltera/sizing_model.h"
 
@@ -51,6 +52,18 @@ struct CalculatorStyle {
     QString caption;      // "ZOLTERA VIVIENDAS"
     std::vector<FrameOverride> overrides;
 };
+
+// The items of a selection combo, the text it falls back to, and the text
+// it shows at first when that is not the default.
+struct ComboChoices {
+    QStringList items;
+    QString default_text;
+    QString initial_text = {};
+};
+
+// Litres per bath, offered alike on the housing and hotel screens.
+inline const ComboChoices BATH_LITRES{
+    {QStringLiteral("120"), QStringLiteral("150"), QStringLiteral("180")}, QStringLiteral("150")};
 
 // What an input that gains the focus clears.
 enum class ClearMode {
@@ -105,10 +118,9 @@ protected:
     QLineEdit* add_count_box(TextBox box, const QRect& twips, ClearMode mode,
                              std::function<void(const std::string&)> validator);
     // A selection-only input combo; gaining the focus clears the results.
-    SelectionCombo* add_combo(ComboBox id, const QRect& twips, const QStringList& items,
-                              const QString& default_text, const QString& initial_text = {});
-    // A white bold label.
-    QLabel* add_label(const QString& name, const QString& text, const QRect& twips, double points);
+    SelectionCombo* add_combo(ComboBox id, const QRect& twips, const ComboChoices& choices);
+    // A white label.
+    QLabel* add_label(const QString& name, const QString& text, const QRect& twips, FontRole font);
     // The Tab order, first to last; the first control gets the focus.
     void set_tab_order(const std::vector<QWidget*>& order);
 
@@ -119,8 +131,7 @@ private:
     QString name_of(FrameControl id) const;
     void build_shared_controls();
     void wire_shared_controls();
-    SelectionCombo* make_combo(ComboBox id, const QRect& pixels, const QStringList& items,
-                               const QString& default_text, const QString& initial_text);
+    SelectionCombo* make_combo(ComboBox id, const QRect& pixels, const ComboChoices& choices);
     void watch_focus(QWidget* input, ClearMode mode);
     void on_bar_changed(int value);
 

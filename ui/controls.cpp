@@ -13,7 +13,7 @@ namespace {
 void set_face(QWidget* widget, const QColor& face) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::ButtonText, BLACK);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -7,14 +7,14 @@
 #include <QRect>
 #include <QString>
 
+#include "look.h"
+
 class QLabel;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
 namespace zoltera::ui {
-
-inline const QColor WHITE{0xFF, 0xFF, 0xFF};
 
 // A label with a transparent ground.
 QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const QRect& rect,

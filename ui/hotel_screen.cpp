@@ -41,28 +41,27 @@ HotelScreen::HotelScreen(Shell& shell) : CalculatorFrame(shell, hotel_style()) {
 }
 
 void HotelScreen::build_own_controls() {
-    add_label(QStringLiteral("Label2"), QStringLiteral("Hab. dobles con bañera"), {480, 1320, 2415, 375}, 9.75);
+    add_label(QStringLiteral("Label2"), QStringLiteral("Hab. dobles con bañera"), {480, 1320, 2415, 375}, FontRole::text);
     add_room_box(RoomType::double_bath, {3000, 1320, 1000, 315});
     add_label(QStringLiteral("Label3"), QStringLiteral("Hab. individuales con bañera"), {480, 1800, 2295, 615},
-              9.75);
+              FontRole::text);
     add_room_box(RoomType::single_bath, {3000, 1920, 1000, 315});
-    add_label(QStringLiteral("Label7"), QStringLiteral("Hab dobles con ducha"), {480, 2640, 2415, 375}, 9.75);
+    add_label(QStringLiteral("Label7"), QStringLiteral("Hab dobles con ducha"), {480, 2640, 2415, 375}, FontRole::text);
     add_room_box(RoomType::double_shower, {3000, 2640, 1000, 315});
     add_label(QStringLiteral("Label12"), QStringLiteral("Hab individuales con ducha"), {480, 3120, 2415, 615},
-              9.75);
+              FontRole::text);
     add_room_box(RoomType::single_shower, {3000, 3240, 1000, 315});
 
-    add_label(QStringLiteral("Label11"), QStringLiteral("litros/bañera"), {4320, 1200, 1335, 255}, 9.75);
-    add_combo(ComboBox::Combo4, {4440, 1560, 855, 360},
-              {QStringLiteral("120"), QStringLiteral("150"), QStringLiteral("180")}, QStringLiteral("150"));
-    add_label(QStringLiteral("Label1"), QStringLiteral("Nº Estrellas"), {4320, 2880, 1455, 255}, 11.25);
-    add_combo(ComboBox::cboes, {4680, 3240, 645, 360}, STAR_ITEMS, STAR_ITEMS.front());
+    add_label(QStringLiteral("Label11"), QStringLiteral("litros/bañera"), {4320, 1200, 1335, 255}, FontRole::text);
+    add_combo(ComboBox::Combo4, {4440, 1560, 855, 360}, BATH_LITRES);
+    add_label(QStringLiteral("Label1"), QStringLiteral("Nº Estrellas"), {4320, 2880, 1455, 255}, FontRole::label);
+    add_combo(ComboBox::cboes, {4680, 3240, 645, 360}, {STAR_ITEMS, STAR_ITEMS.front()});
 
     make_image(this, QStringLiteral("Image2"), QStringLiteral("photo_hotel"),
                twips_rect(6000, 1080, 1860, 2865), true);
-    add_label(QStringLiteral("Label4"), QStringLiteral("HOTELES"), {6240, 3960, 1335, 375}, 12);
+    add_label(QStringLiteral("Label4"), QStringLiteral("HOTELES"), {6240, 3960, 1335, 375}, FontRole::heading);
     add_label(QStringLiteral("Label13"), QStringLiteral("(Se supone hotel de ciudad)."), {4920, 4320, 3015, 375},
-              9.75);
+              FontRole::text);
 
     // A bracket from the two rooms-with-bath boxes into Combo4: the litres
     // per bath belong to those rooms.

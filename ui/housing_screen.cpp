@@ -14,8 +14,9 @@ namespace {
 const QStringList ROOMS_ITEMS = {QStringLiteral("Por defecto"), QStringLiteral("3 ó menos"),
                                  QStringLiteral("4"),           QStringLiteral("5"),
                                  QStringLiteral("6"),           QStringLiteral("Más de 6")};
-const QStringList APPLIANCE_ITEMS = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                     QStringLiteral("3")};
+// Baths (Combo5) or showers (Combo6) per dwelling.
+const ComboChoices APPLIANCES{
+    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, QStringLiteral("1")};
 
 CalculatorStyle housing_style() {
     return {QStringLiteral("viviendas"),
@@ -36,22 +37,21 @@ HousingScreen::HousingScreen(Shell& shell) : CalculatorFrame(shell, housing_styl
 }
 
 void HousingScreen::build_own_controls() {
-    add_label(QStringLiteral("Label1"), QStringLiteral("Número viviendas"), {480, 1320, 2295, 375}, 11.25);
+    add_label(QStringLiteral("Label1"), QStringLiteral("Número viviendas"), {480, 1320, 2295, 375}, FontRole::label);
     // Focus in txtnv empties the results but leaves the bar as it is.
     txtnv_ = add_count_box(TextBox::txtnv, {3000, 1320, 1000, 360}, ClearMode::results_only,
                            [this](const std::string& text) { sizing_.validate_count_text(text, view_); });
-    add_label(QStringLiteral("Label2"), QStringLiteral("Nº Bañeras/vivienda"), {480, 1920, 2415, 495}, 11.25);
-    add_combo(ComboBox::Combo5, {3000, 1920, 1000, 360}, APPLIANCE_ITEMS, QStringLiteral("1"));
-    add_label(QStringLiteral("Label11"), QStringLiteral("litros/bañera"), {4380, 1560, 1335, 255}, 9.75);
-    add_combo(ComboBox::Combo4, {4560, 1920, 855, 360},
-              {QStringLiteral("120"), QStringLiteral("150"), QStringLiteral("180")}, QStringLiteral("150"));
-    add_label(QStringLiteral("Label3"), QStringLiteral("Nº Duchas/vivienda"), {480, 2520, 2535, 375}, 11.25);
-    add_combo(ComboBox::Combo6, {3000, 2520, 1000, 360}, APPLIANCE_ITEMS, QStringLiteral("1"));
-    add_label(QStringLiteral("Label7"), QStringLiteral("Nº Hab./vivienda"), {480, 3240, 2175, 255}, 11.25);
-    add_combo(ComboBox::cbohab, {2520, 3240, 1485, 360}, ROOMS_ITEMS, ROOMS_ITEMS.front());
+    add_label(QStringLiteral("Label2"), QStringLiteral("Nº Bañeras/vivienda"), {480, 1920, 2415, 495}, FontRole::label);
+    add_combo(ComboBox::Combo5, {3000, 1920, 1000, 360}, APPLIANCES);
+    add_label(QStringLiteral("Label11"), QStringLiteral("litros/bañera"), {4380, 1560, 1335, 255}, FontRole::text);
+    add_combo(ComboBox::Combo4, {4560, 1920, 855, 360}, BATH_LITRES);
+    add_label(QStringLiteral("Label3"), QStringLiteral("Nº Duchas/vivienda"), {480, 2520, 2535, 375}, FontRole::label);
+    add_combo(ComboBox::Combo6, {3000, 2520, 1000, 360}, APPLIANCES);
+    add_label(QStringLiteral("Label7"), QStringLiteral("Nº Hab./vivienda"), {480, 3240, 2175, 255}, FontRole::label);
+    add_combo(ComboBox::cbohab, {2520, 3240, 1485, 360}, {ROOMS_ITEMS, ROOMS_ITEMS.front()});
     make_image(this, QStringLiteral("Image1"), QStringLiteral("photo_housing"),
                twips_rect(6000, 1080, 1860, 2865), true);
-    add_label(QStringLiteral("Label4"), QStringLiteral("VIVIENDAS"), {6240, 3960, 1575, 375}, 12);
+    add_label(QStringLiteral("Label4"), QStringLiteral("VIVIENDAS"), {6240, 3960, 1575, 375}, FontRole::heading);
     // The litres per bath belong to the baths.
     add_line(3990, 2070, 4560, 2070, 1);
 }

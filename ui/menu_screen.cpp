@@ -4,7 +4,6 @@
 #include <QToolButton>
 
 #include "controls.h"
-#include "fonts.h"
 #include "shell.h"
 #include "twips.h"
 
@@ -15,12 +14,12 @@ MenuScreen::MenuScreen(Shell& shell)
                       {STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS},
                       QStringLiteral("title_banner_menu")}) {
     add_standard_frame();
-    const QFont big = arial_font(9.75, true);
+    const QFont big = font_of(FontRole::text);
     // Created in tab order.
     auto* housing = make_text_button(this, "Command1", "&VIVIENDAS", twips_rect(480, 1680, 1600, 500), WHITE, big);
     auto* hotel = make_text_button(this, "Command2", "&HOTELES", twips_rect(3120, 1680, 1600, 500), WHITE, big);
     auto* sports = make_text_button(this, "Command3", "&POLIDEPORTIVOS", twips_rect(5520, 1680, 2200, 500), WHITE, big);
-    auto* exit = make_picture_button(this, "Command4", "&SALIR", "icon_exit", twips_rect(3240, 6480, 1245, 855), arial_font(8.25, true));
+    auto* exit = make_picture_button(this, "Command4", "&SALIR", "icon_exit", twips_rect(3240, 6480, 1245, 855), font_of(FontRole::caption));
     auto* about = make_text_button(this, "Command5", "&v1.0", twips_rect(6600, 240, 975, 375), ACCENT_SALMON, big);
     make_image(this, "Image1", "photo_housing", twips_rect(360, 2520, 1860, 2865), true);
     make_image(this, "Image2", "photo_hotel", twips_rect(3000, 2520, 1860, 2865), true);

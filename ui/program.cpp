@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "assets.h"
-#include "fonts.h"
+#include "look.h"
 #include "shell.h"
 
 namespace zoltera::ui {

@@ -6,7 +6,6 @@
 #include <QToolButton>
 
 #include "controls.h"
-#include "fonts.h"
 #include "reference_texts.h"
 #include "twips.h"
 
@@ -21,7 +20,7 @@ ReferenceScreen::ReferenceScreen()
     add_line(-45, 7530, 7995, 7530, 4);
 
     // Created in tab order.
-    const QFont small = arial_font(8.25, true);
+    const QFont small = font_of(FontRole::caption);
     auto* back = make_picture_button(this, "Command2", "&ATRAS", "icon_back", twips_rect(6720, 6480, 1245, 855), small);
     chart_ = make_image(this, "Picture1", "legionella_chart", twips_rect(120, 960, 7815, 6375), false);
     chart_->setFocusPolicy(Qt::StrongFocus);
@@ -29,7 +28,7 @@ ReferenceScreen::ReferenceScreen()
     list_ = new QListWidget(this);
     list_->setObjectName("mensaje");
     list_->setGeometry(twips_rect(720, 1320, 6615, 4470));
-    list_->setFont(arial_font(12, false));
+    list_->setFont(font_of(FontRole::reference));
     list_->setSortingEnabled(false);
     list_->hide();
     auto* legionella = make_text_button(this, "Command1", "&LEGIONELA", twips_rect(5160, 6960, 1455, 375), ACCENT_SALMON, small);

@@ -2,13 +2,15 @@
 
 #include <QListWidget>
 
+#include "core_text.h"
+
 namespace zoltera::ui {
 
 void SportsCentreFrameView::show_notice(std::span<const std::string_view> lines) {
     notice_.setVisible(true);
     notice_.clear();
     for (std::string_view line : lines) {
-        notice_.addItem(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        notice_.addItem(qt_text(line));
     }
 }
 

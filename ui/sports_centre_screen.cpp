@@ -5,7 +5,6 @@
 
 #include "controls.h"
 #include "focus_ring.h"
-#include "fonts.h"
 #include "selection_combo.h"
 #include "twips.h"
 
@@ -23,17 +22,15 @@ CalculatorStyle sports_centre_style() {
              {power_label, QStringLiteral("Label4"), QSize(1215, 615)}}};
 }
 
-const QColor NOTICE_RED{0xFF, 0x00, 0x00};
-
 // The notice list: hidden until the model shows the notice; its lines keep
 // the order they were given, and choosing one only highlights it.
 QListWidget& make_notice_list(QWidget& parent) {
     auto* list = new QListWidget(&parent);
     list->setObjectName(QStringLiteral("mensaje"));
     list->setGeometry(twips_rect(240, 5760, 4335, 1680));
-    list->setFont(arial_font(9.75, false));
+    list->setFont(font_of(FontRole::notice));
     QPalette red = list->palette();
-    red.setColor(QPalette::Text, NOTICE_RED);
+    red.setColor(QPalette::Text, OUTPUT_RED);
     list->setPalette(red);
     list->setSortingEnabled(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,33 +63,33 @@ void SportsCentreScreen::build_own_controls() {
                                  sizing_.validate_count_text(box, text, view_);
                              });
     };
-    add_label(QStringLiteral("Label1"), QStringLiteral("Número de duchas"), {480, 1200, 2055, 615}, 11.25);
+    add_label(QStringLiteral("Label1"), QStringLiteral("Número de duchas"), {480, 1200, 2055, 615}, FontRole::label);
     txtnd_ = count_box(TextBox::txtnd, {2640, 1200, 1000, 360});
     // The flow's entries end in a blank; the default written back has none.
     add_combo(ComboBox::Combo4, {4560, 1200, 855, 360},
-              {QStringLiteral("10 "), QStringLiteral("12 "), QStringLiteral("15 ")},
-              QStringLiteral("12"), QStringLiteral("12 "));
-    add_label(QStringLiteral("Label11"), QStringLiteral("consumo/ducha"), {4080, 1680, 1575, 255}, 9.75);
-    add_label(QStringLiteral("Label7"), QStringLiteral("[l / min.]"), {4560, 1920, 1095, 255}, 9.75);
+              {{QStringLiteral("10 "), QStringLiteral("12 "), QStringLiteral("15 ")}, QStringLiteral("12"),
+               QStringLiteral("12 ")});
+    add_label(QStringLiteral("Label11"), QStringLiteral("consumo/ducha"), {4080, 1680, 1575, 255}, FontRole::text);
+    add_label(QStringLiteral("Label7"), QStringLiteral("[l / min.]"), {4560, 1920, 1095, 255}, FontRole::text);
     add_label(QStringLiteral("Label2"), QStringLiteral("Duración período punta (h)"),
-              {480, 1920, 2055, 615}, 11.25);
+              {480, 1920, 2055, 615}, FontRole::label);
     add_combo(ComboBox::Combo5, {2640, 1920, 975, 360},
-              {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
-              QStringLiteral("4"));
+              {{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
+               QStringLiteral("4")});
     add_label(QStringLiteral("Label6"), QStringLiteral("Afluencia máxima personas/hora"),
-              {480, 2640, 2055, 615}, 11.25);
+              {480, 2640, 2055, 615}, FontRole::label);
     txtmdh_ = count_box(TextBox::txtmdh, {2640, 2640, 1000, 360});
     // The only way of use the model knows.
     const QString spread = QStringLiteral("Distribuida en 1 hora");
-    add_combo(ComboBox::Combo6, {480, 3360, 3135, 360}, {spread}, spread)->set_locked(true);
+    add_combo(ComboBox::Combo6, {480, 3360, 3135, 360}, {{spread}, spread})->set_locked(true);
     make_image(this, QStringLiteral("Image3"), QStringLiteral("photo_sports"),
                twips_rect(6000, 1080, 1860, 2865), true);
     add_label(QStringLiteral("Label5"), QStringLiteral("POLIDEPORTIVOS (uso general)"),
-              {4560, 3960, 3375, 375}, 9.75);
+              {4560, 3960, 3375, 375}, FontRole::text);
     add_label(QStringLiteral("Label13"), QStringLiteral("(Duchas con pulsador "),
-              {5520, 4320, 2295, 375}, 9.75);
+              {5520, 4320, 2295, 375}, FontRole::text);
     add_label(QStringLiteral("Label12"), QStringLiteral("temporizado y sin cabina)."),
-              {5160, 4560, 2775, 375}, 9.75);
+              {5160, 4560, 2775, 375}, FontRole::text);
     // The flow belongs to the showers, the way of use to the arrivals.
     add_line(3645, 1380, 4560, 1380, 1);
     add_line(3465, 3000, 3465, 3360, 1);

@@ -10,7 +10,7 @@
 #include <QScreen>
 
 #include "assets.h"
-#include "fonts.h"
+#include "look.h"
 #include "twips.h"
 
 namespace zoltera::ui {
@@ -42,7 +42,7 @@ StandardWindow::StandardWindow(const WindowStyle& style, QWidget* parent)
     if (style.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setFixedSize(twips_size(style.client_twips.width(), style.client_twips.height()));
-    setFont(arial_font(8.25, false));
+    setFont(font_of(FontRole::window));
     QPalette ground = palette();
     ground.setColor(QPalette::Window, GROUND_BLUE);
     setPalette(ground);

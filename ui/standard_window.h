@@ -4,7 +4,6 @@
 // unscaled at the top-left corner, and accent lines.
 #pragma once
 
-#include <QColor>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -12,10 +11,9 @@
 #include <functional>
 #include <vector>
 
-namespace zoltera::ui {
+#include "look.h"
 
-inline const QColor GROUND_BLUE{0x0B, 0x3B, 0x69};
-inline const QColor ACCENT_SALMON{0xFF, 0x9B, 0x79};
+namespace zoltera::ui {
 
 // Client area of the menu and the calculator screens, twips.
 inline constexpr int STANDARD_WIDTH_TWIPS = 8070;
