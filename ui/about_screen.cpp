@@ -1,53 +1,45 @@
 #include "about_screen.h"
 
-#include <QLabel>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include "controls.h"
-#include "twips.h"
 
 namespace zoltera::ui {
 
 namespace {
 
-struct LabelRow {
-    const char* name;
-    const char* text;
-    QRect rect;
-    QColor colour;
-    bool border;
-    Qt::Alignment alignment;
+constexpr Qt::Alignment CENTRED = Qt::AlignCenter;
+constexpr Qt::Alignment LEFT_MIDDLE = Qt::AlignLeft | Qt::AlignVCenter;
+
+// clang-format off
+constexpr Control CONTROLS[] = {
+ // name        kind                  left   top  width height
+ //             text, font, colour, picture, alignment
+    {"Label1",   Kind::framed_label,   {1320,  600, 4575, 1395},
+                 "ZOLTERA\nVersión 1.0\n\nDimensionado de la producción\nde agua caliente sanitaria",
+                 FontRole::text, WHITE, "", CENTRED},
+    {"Label5",   Kind::framed_label,   { 480, 2280, 6135,  855},
+                 "Calcula el volumen de acumulación y la potencia de caldera necesarios "
+                 "para el agua caliente sanitaria de viviendas, hoteles y polideportivos.",
+                 FontRole::text, WHITE, "", LEFT_MIDDLE},
+    {"Label3",   Kind::label,          { 360, 3360, 6495,  375},
+                 "© ZOLTERA. Todos los derechos reservados.", FontRole::text, WHITE},
+    {"Label4",   Kind::label,          { 360, 3840, 5055,  615},
+                 "Programa desarrollado por el equipo de ZOLTERA.", FontRole::text, ACCENT_SALMON},
+    // The tick alone; it hides the screen.
+    {"Command1", Kind::picture_button, {6240, 3840,  735,  615}, "", FontRole::text, {}, "icon_tick"},
 };
+// clang-format on
 
 }  // namespace
 
 AboutScreen::AboutScreen()
     : StandardWindow({QStringLiteral("version"), QStringLiteral("Sobre..."), {7110, 4590},
                       QString(), false}) {
-    const LabelRow rows[] = {
-        {"Label1", "ZOLTERA\nVersión 1.0\n\nDimensionado de la producción\nde agua caliente sanitaria",
-         twips_rect(1320, 600, 4575, 1395), WHITE, true, Qt::AlignCenter},
-        {"Label5",
-         "Calcula el volumen de acumulación y la potencia de caldera necesarios "
-         "para el agua caliente sanitaria de viviendas, hoteles y polideportivos.",
-         twips_rect(480, 2280, 6135, 855), WHITE, true, Qt::AlignLeft | Qt::AlignVCenter},
-        {"Label3", "© ZOLTERA. Todos los derechos reservados.", twips_rect(360, 3360, 6495, 375),
-         WHITE, false, Qt::AlignLeft | Qt::AlignTop},
-        {"Label4", "Programa desarrollado por el equipo de ZOLTERA.", twips_rect(360, 3840, 5055, 615),
-         ACCENT_SALMON, false, Qt::AlignLeft | Qt::AlignTop},
-    };
-    const QFont font = font_of(FontRole::text);
-    for (const LabelRow& row : rows) {
-        QLabel* label = make_label(this, row.name, QString::fromUtf8(row.text), row.rect, font,
-                                   row.colour, row.border);
-        label->setAlignment(row.alignment);
-        if (row.border) label->setMargin(4);
-    }
-
-    auto* tick = make_picture_button(this, "Command1", QString(), "icon_tick",
-                                     twips_rect(6240, 3840, 735, 615), font);
-    connect(tick, &QToolButton::clicked, this, &QWidget::hide);
-    tick->setFocus();
+    add_controls(*this, CONTROLS);
+    QAbstractButton& tick = button_named(*this, "Command1");
+    connect(&tick, &QAbstractButton::clicked, this, &QWidget::hide);
+    tick.setFocus();
 }
 
 }  // namespace zoltera::ui

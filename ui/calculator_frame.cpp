@@ -15,7 +15,6 @@
 #include "look.h"
 #include "message_boxes.h"
 #include "selection_combo.h"
-#include "shell.h"
 #include "twips.h"
 #include "volume_bar.h"
 
@@ -85,11 +84,12 @@ QRect pixels_of(const QRect& twips) {
 
 }  // namespace
 
-CalculatorFrame::CalculatorFrame(Shell& shell, const CalculatorStyle& style)
+CalculatorFrame::CalculatorFrame(Navigator& navigator, MessageBoxes& boxes, const CalculatorStyle& style)
     : StandardWindow({style.object_name, style.caption,
                       {STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS},
                       QStringLiteral("title_banner_calc")}),
-      shell_(shell),
+      navigator_(navigator),
+      boxes_(boxes),
       overrides_(style.overrides) {
     add_standard_frame();
     // The inputs group and the temperatures group.
@@ -188,9 +188,9 @@ void CalculatorFrame::wire_shared_controls() {
     };
     clicked(calculate_button, [this] { calculate(); });
     clicked(reset_button, [this] { restart(); });
-    clicked(back_button, [this] { shell_.back_to_menu(this); });
-    clicked(exit_button, [this] { shell_.confirm_exit(this); });
-    clicked(various_button, [this] { shell_.show_reference(); });
+    clicked(back_button, [this] { navigator_.back_to_menu(this); });
+    clicked(exit_button, [this] { navigator_.confirm_exit(this); });
+    clicked(various_button, [this] { navigator_.show_reference(); });
 
     connect(bar_, &QScrollBar::valueChanged, this, &CalculatorFrame::on_bar_changed);
     connect(unit_, &QComboBox::activated, this, [this](int index) {
@@ -293,7 +293,7 @@ void CalculatorFrame::restore_defaults(std::initializer_list<ComboBox> ids) {
 
 void CalculatorFrame::warn(std::string_view message) {
     bar_->note_modal_box();
-    shell_.message_boxes().ask(this, warning_request(qt_text(message)));
+    boxes_.ask(this, warning_request(qt_text(message)));
 }
 
 void CalculatorFrame::show_text(TextBox box, std::string_view text) {

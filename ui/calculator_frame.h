@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "look.h"
+#include "message_boxes.h"
+#include "navigator.h"
 #include "standard_window.h"
 #include "zoltera/sizing_model.h"
 
@@ -31,7 +33,6 @@ class QScrollBar;
 namespace zoltera::ui {
 
 class SelectionCombo;
-class Shell;
 class VolumeBar;
 
 enum class FrameControl {
@@ -74,7 +75,7 @@ enum class ClearMode {
 class CalculatorFrame : public StandardWindow {
     Q_OBJECT
 public:
-    CalculatorFrame(Shell& shell, const CalculatorStyle& style);
+    CalculatorFrame(Navigator& navigator, MessageBoxes& boxes, const CalculatorStyle& style);
     ~CalculatorFrame() override;
 
     // The screen as its model's SizingView (FrameView forwards here).
@@ -135,7 +136,8 @@ private:
     void watch_focus(QWidget* input, ClearMode mode);
     void on_bar_changed(int value);
 
-    Shell& shell_;
+    Navigator& navigator_;
+    MessageBoxes& boxes_;
     std::vector<FrameOverride> overrides_;
     std::map<FrameControl, QWidget*> controls_;
     std::map<TextBox, QLineEdit*> text_boxes_;

@@ -1,10 +1,15 @@
 #include "controls.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
+#include <string>
 
 #include "assets.h"
+#include "twips.h"
 
 namespace zoltera::ui {
 
@@ -81,6 +86,54 @@ QLabel* make_image(QWidget* parent, const QString& name, const QString& picture,
         image->setLineWidth(1);
     }
     return image;
+}
+
+void add_controls(QWidget& parent, std::span<const Control> rows) {
+    for (const Control& row : rows) {
+        const QString name = QString::fromLatin1(row.name);
+        const QString text = QString::fromUtf8(row.text);
+        const QString picture = QString::fromLatin1(row.picture);
+        const QRect rect = twips_rect(row.twips);
+        const QFont font = font_of(row.font);
+        const QColor colour = row.colour.isValid() ? row.colour : WHITE;
+        switch (row.kind) {
+            case Kind::label:
+            case Kind::framed_label: {
+                const bool framed = row.kind == Kind::framed_label;
+                QLabel* label = make_label(&parent, name, text, rect, font, colour, framed);
+                label->setAlignment(row.alignment);
+                if (framed) label->setMargin(4);
+                break;
+            }
+            case Kind::text_button: make_text_button(&parent, name, text, rect, colour, font); break;
+            case Kind::picture_button: make_picture_button(&parent, name, text, picture, rect, font); break;
+            case Kind::image:
+            case Kind::framed_image: make_image(&parent, name, picture, rect, row.kind == Kind::framed_image); break;
+            case Kind::list: {
+                auto* list = new QListWidget(&parent);
+                list->setObjectName(name);
+                list->setGeometry(rect);
+                list->setFont(font);
+                if (row.colour.isValid()) {
+                    QPalette ink = list->palette();
+                    ink.setColor(QPalette::Text, row.colour);
+                    list->setPalette(ink);
+                }
+                list->setSortingEnabled(false);
+                list->hide();
+                break;
+            }
+        }
+    }
+}
+
+void no_control_named(const QWidget& parent, const char* name) {
+    throw std::logic_error("no control " + std::string(name) + " of that kind on " +
+                           parent.objectName().toStdString());
+}
+
+QAbstractButton& button_named(QWidget& parent, const char* name) {
+    return control_named<QAbstractButton>(parent, name);
 }
 
 }  // namespace zoltera::ui

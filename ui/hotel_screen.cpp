@@ -23,7 +23,8 @@ CalculatorStyle hotel_style() {
 
 }  // namespace
 
-HotelScreen::HotelScreen(Shell& shell) : CalculatorFrame(shell, hotel_style()) {
+HotelScreen::HotelScreen(Navigator& navigator, MessageBoxes& boxes)
+    : CalculatorFrame(navigator, boxes, hotel_style()) {
     build_own_controls();
     using enum FrameControl;
     set_tab_order({control(back_button), control(calculate_button), room(RoomType::double_bath),

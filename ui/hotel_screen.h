@@ -14,7 +14,7 @@ namespace zoltera::ui {
 class HotelScreen : public CalculatorFrame {
     Q_OBJECT
 public:
-    explicit HotelScreen(Shell& shell);
+    HotelScreen(Navigator& navigator, MessageBoxes& boxes);
 
     const HotelSizing& sizing() const { return sizing_; }
 

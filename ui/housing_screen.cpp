@@ -26,7 +26,8 @@ CalculatorStyle housing_style() {
 
 }  // namespace
 
-HousingScreen::HousingScreen(Shell& shell) : CalculatorFrame(shell, housing_style()) {
+HousingScreen::HousingScreen(Navigator& navigator, MessageBoxes& boxes)
+    : CalculatorFrame(navigator, boxes, housing_style()) {
     build_own_controls();
     using enum FrameControl;
     set_tab_order({txtnv_, control(calculate_button), control(txtva), control(txtp),

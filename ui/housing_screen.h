@@ -13,7 +13,7 @@ namespace zoltera::ui {
 class HousingScreen : public CalculatorFrame {
     Q_OBJECT
 public:
-    explicit HousingScreen(Shell& shell);
+    HousingScreen(Navigator& navigator, MessageBoxes& boxes);
 
     const HousingSizing& sizing() const { return sizing_; }
 

@@ -1,36 +1,46 @@
 #include "menu_screen.h"
 
-#include <QPushButton>
-#include <QToolButton>
+#include <QAbstractButton>
+#include <functional>
 
 #include "controls.h"
-#include "shell.h"
-#include "twips.h"
 
 namespace zoltera::ui {
 
-MenuScreen::MenuScreen(Shell& shell)
+namespace {
+
+// clang-format off
+constexpr Control CONTROLS[] = {
+ // name        kind                  left   top  width height  text               font               colour         picture
+    {"Command1", Kind::text_button,    { 480, 1680, 1600,  500}, "&VIVIENDAS",      FontRole::text,    WHITE},
+    {"Command2", Kind::text_button,    {3120, 1680, 1600,  500}, "&HOTELES",        FontRole::text,    WHITE},
+    {"Command3", Kind::text_button,    {5520, 1680, 2200,  500}, "&POLIDEPORTIVOS", FontRole::text,    WHITE},
+    {"Command4", Kind::picture_button, {3240, 6480, 1245,  855}, "&SALIR",          FontRole::caption, {},            "icon_exit"},
+    {"Command5", Kind::text_button,    {6600,  240,  975,  375}, "&v1.0",           FontRole::text,    ACCENT_SALMON},
+    {"Image1",   Kind::framed_image,   { 360, 2520, 1860, 2865}, "",                FontRole::text,    {},            "photo_housing"},
+    {"Image2",   Kind::framed_image,   {3000, 2520, 1860, 2865}, "",                FontRole::text,    {},            "photo_hotel"},
+    {"Image3",   Kind::framed_image,   {5640, 2520, 1860, 2865}, "",                FontRole::text,    {},            "photo_sports"},
+};
+// clang-format on
+
+}  // namespace
+
+MenuScreen::MenuScreen(Navigator& navigator)
     : StandardWindow({QStringLiteral("Form1"), QStringLiteral("ZOLTERA"),
                       {STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS},
                       QStringLiteral("title_banner_menu")}) {
     add_standard_frame();
-    const QFont big = font_of(FontRole::text);
-    // Created in tab order.
-    auto* housing = make_text_button(this, "Command1", "&VIVIENDAS", twips_rect(480, 1680, 1600, 500), WHITE, big);
-    auto* hotel = make_text_button(this, "Command2", "&HOTELES", twips_rect(3120, 1680, 1600, 500), WHITE, big);
-    auto* sports = make_text_button(this, "Command3", "&POLIDEPORTIVOS", twips_rect(5520, 1680, 2200, 500), WHITE, big);
-    auto* exit = make_picture_button(this, "Command4", "&SALIR", "icon_exit", twips_rect(3240, 6480, 1245, 855), font_of(FontRole::caption));
-    auto* about = make_text_button(this, "Command5", "&v1.0", twips_rect(6600, 240, 975, 375), ACCENT_SALMON, big);
-    make_image(this, "Image1", "photo_housing", twips_rect(360, 2520, 1860, 2865), true);
-    make_image(this, "Image2", "photo_hotel", twips_rect(3000, 2520, 1860, 2865), true);
-    make_image(this, "Image3", "photo_sports", twips_rect(5640, 2520, 1860, 2865), true);
+    add_controls(*this, CONTROLS);
 
-    connect(housing, &QPushButton::clicked, this, [&shell] { shell.open_calculator(ScreenId::viviendas); });
-    connect(hotel, &QPushButton::clicked, this, [&shell] { shell.open_calculator(ScreenId::hoteles); });
-    connect(sports, &QPushButton::clicked, this, [&shell] { shell.open_calculator(ScreenId::polideportivo); });
-    connect(exit, &QToolButton::clicked, this, [this, &shell] { shell.confirm_exit(this); });
-    connect(about, &QPushButton::clicked, this, [&shell] { shell.show_about(); });
-    housing->setFocus();
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"Command1", [&navigator] { navigator.open_calculator(ScreenId::viviendas); }},
+        {"Command2", [&navigator] { navigator.open_calculator(ScreenId::hoteles); }},
+        {"Command3", [&navigator] { navigator.open_calculator(ScreenId::polideportivo); }},
+        {"Command4", [this, &navigator] { navigator.confirm_exit(this); }},
+        {"Command5", [&navigator] { navigator.show_about(); }},
+    };
+    for (const auto& [name, action] : actions) connect(&button_named(*this, name), &QAbstractButton::clicked, this, action);
+    button_named(*this, "Command1").setFocus();
 }
 
 }  // namespace zoltera::ui

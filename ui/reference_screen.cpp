@@ -1,15 +1,29 @@
 #include "reference_screen.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QToolButton>
 
 #include "controls.h"
 #include "reference_texts.h"
-#include "twips.h"
 
 namespace zoltera::ui {
+
+namespace {
+
+// clang-format off
+constexpr Control CONTROLS[] = {
+ // name        kind                  left   top  width height  text            font                colour         picture
+    {"Command2", Kind::picture_button, {6720, 6480, 1245,  855}, "&ATRAS",       FontRole::caption,  {},            "icon_back"},
+    {"Picture1", Kind::image,          { 120,  960, 7815, 6375}, "",             FontRole::caption,  {},            "legionella_chart"},
+    {"mensaje",  Kind::list,           { 720, 1320, 6615, 4470}, "",             FontRole::reference},
+    {"Command1", Kind::text_button,    {5160, 6960, 1455,  375}, "&LEGIONELA",   FontRole::caption,  ACCENT_SALMON},
+    {"Command3", Kind::text_button,    {2040, 6960, 1455,  375}, "&TEMP. CALC.", FontRole::caption,  ACCENT_SALMON},
+    {"Command4", Kind::text_button,    {3600, 6960, 1455,  375}, "&NORMATIVA",   FontRole::caption,  ACCENT_SALMON},
+};
+// clang-format on
+
+}  // namespace
 
 ReferenceScreen::ReferenceScreen()
     : StandardWindow({QStringLiteral("Form2"), QStringLiteral("VARIOS"), {8040, 7560},
@@ -19,30 +33,23 @@ ReferenceScreen::ReferenceScreen()
     add_line(0, 885, 0, 7605, 8);
     add_line(-45, 7530, 7995, 7530, 4);
 
-    // Created in tab order.
-    const QFont small = font_of(FontRole::caption);
-    auto* back = make_picture_button(this, "Command2", "&ATRAS", "icon_back", twips_rect(6720, 6480, 1245, 855), small);
-    chart_ = make_image(this, "Picture1", "legionella_chart", twips_rect(120, 960, 7815, 6375), false);
+    add_controls(*this, CONTROLS);  // in Tab order
+    chart_ = &control_named<QLabel>(*this, "Picture1");
+    list_ = &control_named<QListWidget>(*this, "mensaje");
     chart_->setFocusPolicy(Qt::StrongFocus);
     chart_->hide();
-    list_ = new QListWidget(this);
-    list_->setObjectName("mensaje");
-    list_->setGeometry(twips_rect(720, 1320, 6615, 4470));
-    list_->setFont(font_of(FontRole::reference));
-    list_->setSortingEnabled(false);
-    list_->hide();
-    auto* legionella = make_text_button(this, "Command1", "&LEGIONELA", twips_rect(5160, 6960, 1455, 375), ACCENT_SALMON, small);
-    auto* temperatures = make_text_button(this, "Command3", "&TEMP. CALC.", twips_rect(2040, 6960, 1455, 375), ACCENT_SALMON, small);
-    auto* regulations = make_text_button(this, "Command4", "&NORMATIVA", twips_rect(3600, 6960, 1455, 375), ACCENT_SALMON, small);
     // The four buttons lie above the chart, which reaches under them.
     list_->lower();
     chart_->lower();
 
-    connect(temperatures, &QPushButton::clicked, this, [this] { show_lines(temperature_lines()); });
-    connect(regulations, &QPushButton::clicked, this, [this] { show_lines(regulation_lines()); });
-    connect(legionella, &QPushButton::clicked, this, &ReferenceScreen::show_chart);
-    connect(back, &QToolButton::clicked, this, &QWidget::hide);
-    back->setFocus();
+    auto clicked = [this](const char* name, auto action) {
+        connect(&button_named(*this, name), &QAbstractButton::clicked, this, action);
+    };
+    clicked("Command3", [this] { show_lines(temperature_lines()); });
+    clicked("Command4", [this] { show_lines(regulation_lines()); });
+    clicked("Command1", [this] { show_chart(); });
+    clicked("Command2", [this] { hide(); });
+    button_named(*this, "Command2").setFocus();
 }
 
 void ReferenceScreen::show_lines(const QStringList& lines) {

@@ -9,12 +9,12 @@
 
 namespace zoltera::ui {
 
-std::unique_ptr<StandardWindow> make_screen(ScreenId id, Shell& shell) {
+std::unique_ptr<StandardWindow> make_screen(ScreenId id, Navigator& navigator, MessageBoxes& boxes) {
     switch (id) {
-        case ScreenId::Form1: return std::make_unique<MenuScreen>(shell);
-        case ScreenId::viviendas: return std::make_unique<HousingScreen>(shell);
-        case ScreenId::hoteles: return std::make_unique<HotelScreen>(shell);
-        case ScreenId::polideportivo: return std::make_unique<SportsCentreScreen>(shell);
+        case ScreenId::Form1: return std::make_unique<MenuScreen>(navigator);
+        case ScreenId::viviendas: return std::make_unique<HousingScreen>(navigator, boxes);
+        case ScreenId::hoteles: return std::make_unique<HotelScreen>(navigator, boxes);
+        case ScreenId::polideportivo: return std::make_unique<SportsCentreScreen>(navigator, boxes);
         case ScreenId::Form2: return std::make_unique<ReferenceScreen>();
         case ScreenId::version: return std::make_unique<AboutScreen>();
     }

@@ -41,8 +41,8 @@ QListWidget& make_notice_list(QWidget& parent) {
 
 }  // namespace
 
-SportsCentreScreen::SportsCentreScreen(Shell& shell)
-    : CalculatorFrame(shell, sports_centre_style()), mensaje_(make_notice_list(*this)) {
+SportsCentreScreen::SportsCentreScreen(Navigator& navigator, MessageBoxes& boxes)
+    : CalculatorFrame(navigator, boxes, sports_centre_style()), mensaje_(make_notice_list(*this)) {
     build_own_controls();
     // While shown, the notice covers the volume and power rows.
     mensaje_.raise();

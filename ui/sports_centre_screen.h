@@ -16,7 +16,7 @@ namespace zoltera::ui {
 class SportsCentreScreen : public CalculatorFrame {
     Q_OBJECT
 public:
-    explicit SportsCentreScreen(Shell& shell);
+    SportsCentreScreen(Navigator& navigator, MessageBoxes& boxes);
 
     const SportsCentreSizing& sizing() const { return sizing_; }
 

@@ -1,11 +1,8 @@
 #include "standard_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHideEvent>
 #include <QMoveEvent>
-#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 
@@ -14,22 +11,6 @@
 #include "twips.h"
 
 namespace zoltera::ui {
-
-namespace {
-
-// The windows in the order they were last presented, the latest last.
-std::vector<QPointer<StandardWindow>>& presentation_order() {
-    static std::vector<QPointer<StandardWindow>> order;
-    return order;
-}
-
-void move_to_top(StandardWindow* window) {
-    auto& order = presentation_order();
-    std::erase_if(order, [window](const QPointer<StandardWindow>& w) { return w.isNull() || w == window; });
-    order.emplace_back(window);
-}
-
-}  // namespace
 
 StandardWindow::StandardWindow(const WindowStyle& style, QWidget* parent)
     : QWidget(parent, Qt::Window), banner_(style.banner) {
@@ -66,7 +47,6 @@ void StandardWindow::set_close_handler(std::function<bool()> handler) {
 }
 
 void StandardWindow::present() {
-    move_to_top(this);
     if (!placed_) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
@@ -100,23 +80,6 @@ void StandardWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-}
-
-void StandardWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // Only when no other window has the keyboard (this one had it, and Qt has
-    // already let go of it); a spontaneous hide (minimizing) is the
-    // platform's to handle.
-    QWidget* active = QApplication::activeWindow();
-    if (event->spontaneous() || (active && active != this)) return;
-    const auto& order = presentation_order();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        StandardWindow* window = it->data();
-        if (window && window != this && window->isVisible() && !window->isMinimized()) {
-            window->activateWindow();
-            return;
-        }
-    }
 }
 
 // The user cannot move the window: a move the platform made on the user's

@@ -42,16 +42,14 @@ public:
     void set_close_handler(std::function<bool()> handler);
 
     // Shows the window (centred the first time), raises and activates it so
-    // that the keyboard works even where no window manager runs. When it is
-    // hidden again, the keyboard goes back to the window presented most
-    // recently before it that is still shown.
+    // that the keyboard works even where no window manager runs. Where the
+    // keyboard goes when it is hidden again is the shell's business.
     void present();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Line {
