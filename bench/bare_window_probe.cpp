@@ -1,15 +1,17 @@
-// The yardstick for start-up: an empty Qt window of the menu's size that
-// quits after its first paint.
+// The yardstick for start-up: a bare Qt window of the menu's size that
+// draws one line of text, so that it loads its fonts before its first paint
+// as the program does, and ends at its first paint.
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 #include "first_paint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
+    QLabel window(QStringLiteral("ZOLTERA"));
+    window.setAlignment(Qt::AlignCenter);
     window.setFixedSize(538, 506);
     window.show();
-    FirstPaint probe(&window, [] { QCoreApplication::exit(0); });
+    FirstPaint probe(&window, end_process_now);
     return app.exec();
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 class FirstPaint : public QObject {
@@ -25,3 +27,10 @@ protected:
 private:
     std::function<void()> then_;
 };
+
+// What a start-up measurement times: the process ends, status 0, as soon as
+// the window system has the first paint, with no tear-down after it.
+inline void end_process_now() {
+    QGuiApplication::sync();
+    std::_Exit(0);
+}

@@ -1,9 +1,11 @@
-// The program's start-up as a whole process: starts the shell as the program
-// does, waits for the first paint of the menu, then answers the exit question
-// OK, so the process must end with status 0. scripts/measure_startup.sh times
-// it against bare_window_probe.
+// startup_probe [--first-paint]: the program's start-up as a whole process.
+// Starts the shell as the program does and waits for the first paint of the
+// menu. With --first-paint it ends there (scripts/measure_startup.sh times
+// it against bare_window_probe); otherwise it answers the exit question OK,
+// and the program's own wiring must end the process with status 0 (a test).
 #include <QApplication>
 #include <QWidget>
+#include <cstring>
 
 #include "first_paint.h"
 #include "message_boxes.h"
@@ -13,8 +15,8 @@
 namespace {
 
 class AnswerOk : public zoltera::ui::MessageBoxes {
-public:
-    zoltera::ui::BoxButton ask(QWidget*, const zoltera::ui::MessageRequest&) override {
+protected:
+    zoltera::ui::BoxButton show_box(QWidget*, const zoltera::ui::MessageRequest&) override {
         return zoltera::ui::BoxButton::ok;
     }
 };
@@ -23,6 +25,7 @@ public:
 
 int main(int argc, char** argv) {
     using namespace zoltera::ui;
+    const bool first_paint_only = argc > 1 && std::strcmp(argv[argc - 1], "--first-paint") == 0;
     QApplication app(argc, argv);
     prepare_application();
     AnswerOk boxes;
@@ -30,6 +33,9 @@ int main(int argc, char** argv) {
     end_program_on_exit(shell);
     shell.start();
     QWidget* menu = shell.screen(ScreenId::Form1);
-    FirstPaint probe(menu, [&shell, menu] { shell.confirm_exit(menu); });
+    FirstPaint probe(menu, [&shell, menu, first_paint_only] {
+        if (first_paint_only) end_process_now();
+        shell.confirm_exit(menu);
+    });
     return app.exec();
 }

@@ -11,6 +11,10 @@ PACKAGES=(
   fonts-liberation fontconfig
   xvfb xauth x11-utils
   locales python3
+  clang-14 libclang-rt-14-dev
+  qt6-translations-l10n
+  desktop-file-utils appstream lintian dpkg-dev
+  poppler-utils  # pdftotext and pdfinfo: the report tests read the PDFs back
 )
 
 missing=()

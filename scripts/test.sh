@@ -10,6 +10,13 @@ export QT_QPA_PLATFORM=offscreen
 BUILD_DIR="$root/build" bash "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure --timeout 120)
 
-BUILD_DIR="$root/build-sanitize" bash "$root/scripts/build.sh" \
-  -DZOLTERA_SANITIZE=ON -DZOLTERA_BUILD_UI=OFF -DZOLTERA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+# The sanitizer build also holds the fuzz harnesses, which need clang's
+# libFuzzer; each runs briefly from its seeds as a test.
+sanitize=(-DZOLTERA_SANITIZE=ON -DZOLTERA_BUILD_UI=OFF -DZOLTERA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+if command -v clang++-14 >/dev/null; then
+  sanitize+=(-DCMAKE_CXX_COMPILER=clang++-14 -DZOLTERA_FUZZ=ON)
+else
+  echo "test: clang++-14 not found: the fuzz harnesses are not built" >&2
+fi
+BUILD_DIR="$root/build-sanitize" bash "$root/scripts/build.sh" "${sanitize[@]}"
 (cd "$root/build-sanitize" && ctest --output-on-failure --timeout 120)

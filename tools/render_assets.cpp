@@ -1,7 +1,8 @@
 // render_assets OUT_DIR FILE.svg...: renders each picture at its own pixel
 // size into OUT_DIR/<name>.argb, and at twice that size into
 // OUT_DIR/<name>@2x.argb for screens of double density. Runs at build time,
-// so that the program neither renders nor decodes a picture when it starts:
+// so that the program renders no picture when it starts (the build stores
+// the files zstd-compressed in the program):
 // a file is the width and height as two native 32-bit integers, then the
 // rows of premultiplied ARGB32 pixels (ui/assets.cpp reads it).
 #include <QDir>

@@ -50,13 +50,15 @@ const std::vector<ScreenShot>& screen_shots() {
         {"reference_temperatures", ScreenId::Form2, [](QWidget& s) { click(s, "Command3"); }},
         {"reference_regulations", ScreenId::Form2, [](QWidget& s) { click(s, "Command4"); }},
         {"reference_chart", ScreenId::Form2, [](QWidget& s) { click(s, "Command1"); }},
-        // 20 dwellings, then one place up the bar: 1000 litres, 41 kW.
+        // 20 dwellings, then one place up the bar: 1000 litres, 41 kW; also
+        // as a screen of double density shows it.
         {"viviendas", ScreenId::viviendas,
          [](QWidget& s) {
              enter(s, "txtnv", "20");
              click(s, "Command1");
              step_up(s);
-         }},
+         },
+         {2}},
         // 40 double and 10 single rooms with bath, four stars: 2000 litres, 132 kW.
         {"hoteles", ScreenId::hoteles,
          [](QWidget& s) {

@@ -17,6 +17,10 @@ struct ScreenShot {
     ui::ScreenId screen;
     // Runs on the shown screen before it is rendered; may be empty.
     std::function<void(QWidget& screen)> setup;
+    // Device pixel ratios besides 1 at which make_screenshots also renders
+    // the shot, each in a process of its own run with that QT_SCALE_FACTOR,
+    // into "<file>@<ratio>x.png".
+    std::vector<qreal> also_at_ratios = {};
 };
 
 const std::vector<ScreenShot>& screen_shots();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "action_gate.h"
 #include "controls.h"
 
 namespace zoltera::ui {
@@ -38,7 +39,7 @@ AboutScreen::AboutScreen()
                       QString(), false}) {
     add_controls(*this, CONTROLS);
     QAbstractButton& tick = button_named(*this, "Command1");
-    connect(&tick, &QAbstractButton::clicked, this, &QWidget::hide);
+    action_gate::on_click(&tick, this, [this] { hide(); });
     tick.setFocus();
 }
 

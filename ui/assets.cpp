@@ -7,6 +7,7 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <cstring>
+#include <memory>
 
 static void init_compiled_resources() {
     Q_INIT_RESOURCE(assets);
@@ -24,20 +25,24 @@ namespace {
 // The picture as rendered at build time (tools/render_assets.cpp) for
 // densities 1 and 2: a header of width and height (two native 32-bit
 // integers), then the rows of premultiplied ARGB32 pixels, stored
-// uncompressed so that nothing has to be decoded. Null for other densities.
+// zstd-compressed. The pixmap takes the decompressed pixels as they are,
+// with no copy and no conversion. Null for other densities.
 QPixmap prerendered(const QString& name, qreal ratio) {
     const QString suffix = ratio == 1.0 ? QStringLiteral(".argb")
                          : ratio == 2.0 ? QStringLiteral("@2x.argb")
                                         : QString();
     if (suffix.isEmpty()) return {};
-    const QByteArray bytes = QResource(QStringLiteral(":/rendered/") + name + suffix).uncompressedData();
+    auto bytes = std::make_unique<QByteArray>(
+        QResource(QStringLiteral(":/rendered/") + name + suffix).uncompressedData());
     quint32 size[2] = {0, 0};
-    if (bytes.size() < qsizetype(sizeof size)) return {};
-    std::memcpy(size, bytes.constData(), sizeof size);
-    if (bytes.size() != qsizetype(sizeof size + qsizetype(size[0]) * size[1] * 4)) return {};
-    const QImage image(reinterpret_cast<const uchar*>(bytes.constData()) + sizeof size, int(size[0]),
-                       int(size[1]), int(size[0]) * 4, QImage::Format_ARGB32_Premultiplied);
-    QPixmap pixmap = QPixmap::fromImage(image);
+    if (bytes->size() < qsizetype(sizeof size)) return {};
+    std::memcpy(size, bytes->constData(), sizeof size);
+    if (bytes->size() != qsizetype(sizeof size + qsizetype(size[0]) * size[1] * 4)) return {};
+    uchar* pixels = reinterpret_cast<uchar*>(bytes->data()) + sizeof size;
+    QImage image(pixels, int(size[0]), int(size[1]), int(size[0]) * 4,
+                 QImage::Format_ARGB32_Premultiplied,
+                 [](void* owner) { delete static_cast<QByteArray*>(owner); }, bytes.release());
+    QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

@@ -10,10 +10,12 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "action_gate.h"
 #include "controls.h"
 #include "core_text.h"
 #include "look.h"
 #include "message_boxes.h"
+#include "result_figure.h"
 #include "selection_combo.h"
 #include "twips.h"
 #include "volume_bar.h"
@@ -161,6 +163,8 @@ void CalculatorFrame::build_shared_controls() {
     auto* power = make_text_box(this, name_of(txtp), place(txtp), OUTPUT_RED, true);
     controls_[txtva] = text_boxes_[TextBox::txtva] = volume;
     controls_[txtp] = text_boxes_[TextBox::txtp] = power;
+    keep_figures_whole(volume);
+    keep_figures_whole(power);
 
     bar_ = new VolumeBar(this, name_of(hscvas));
     bar_->setGeometry(place(hscvas));
@@ -183,8 +187,8 @@ void CalculatorFrame::build_shared_controls() {
 
 void CalculatorFrame::wire_shared_controls() {
     using enum FrameControl;
-    auto clicked = [this](FrameControl id, auto action) {
-        connect(static_cast<QAbstractButton*>(controls_[id]), &QAbstractButton::clicked, this, action);
+    auto clicked = [this](FrameControl id, std::function<void()> action) {
+        action_gate::on_click(static_cast<QAbstractButton*>(controls_[id]), this, std::move(action));
     };
     clicked(calculate_button, [this] { calculate(); });
     clicked(reset_button, [this] { restart(); });
@@ -192,6 +196,11 @@ void CalculatorFrame::wire_shared_controls() {
     clicked(exit_button, [this] { navigator_.confirm_exit(this); });
     clicked(various_button, [this] { navigator_.show_reference(); });
 
+    // A move of the user's (arrow, track, drag, key, wheel) that the gate
+    // refuses leaves the box where it was.
+    connect(bar_, &QScrollBar::actionTriggered, this, [this] {
+        if (!action_gate::admits(bar_)) bar_->setSliderPosition(bar_->value());
+    });
     connect(bar_, &QScrollBar::valueChanged, this, &CalculatorFrame::on_bar_changed);
     connect(unit_, &QComboBox::activated, this, [this](int index) {
         model().set_power_unit(unit_of(unit_->itemText(index)), view());
@@ -292,7 +301,6 @@ void CalculatorFrame::restore_defaults(std::initializer_list<ComboBox> ids) {
 }
 
 void CalculatorFrame::warn(std::string_view message) {
-    bar_->note_modal_box();
     boxes_.ask(this, warning_request(qt_text(message)));
 }
 

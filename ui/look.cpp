@@ -4,7 +4,7 @@ namespace zoltera::ui {
 
 namespace {
 
-const QString ARIAL_UNICODE = QStringLiteral("Arial Unicode MS");
+const QString ARIAL = QString::fromLatin1(ARIAL_UNICODE);
 const QString SYSTEM = QStringLiteral("System");
 
 QFont make_font(const QString& family, double points, bool bold) {
@@ -18,20 +18,20 @@ QFont make_font(const QString& family, double points, bool bold) {
 
 QFont font_of(FontRole role) {
     switch (role) {
-        case FontRole::window: return make_font(ARIAL_UNICODE, 8.25, false);
-        case FontRole::caption: return make_font(ARIAL_UNICODE, 8.25, true);
-        case FontRole::text: return make_font(ARIAL_UNICODE, 9.75, true);
-        case FontRole::notice: return make_font(ARIAL_UNICODE, 9.75, false);
-        case FontRole::label: return make_font(ARIAL_UNICODE, 11.25, true);
-        case FontRole::heading: return make_font(ARIAL_UNICODE, 12, true);
-        case FontRole::reference: return make_font(ARIAL_UNICODE, 12, false);
+        case FontRole::window: return make_font(ARIAL, 8.25, false);
+        case FontRole::caption: return make_font(ARIAL, 8.25, true);
+        case FontRole::text: return make_font(ARIAL, 9.75, true);
+        case FontRole::notice: return make_font(ARIAL, 9.75, false);
+        case FontRole::label: return make_font(ARIAL, 11.25, true);
+        case FontRole::heading: return make_font(ARIAL, 12, true);
+        case FontRole::reference: return make_font(ARIAL, 12, false);
         case FontRole::box: return make_font(SYSTEM, 9.75, true);
     }
-    return make_font(ARIAL_UNICODE, 8.25, false);
+    return make_font(ARIAL, 8.25, false);
 }
 
 void install_font_substitutes() {
-    QFont::insertSubstitution(ARIAL_UNICODE, QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(ARIAL, QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(SYSTEM, QStringLiteral("Liberation Sans"));
 }
 

@@ -31,6 +31,10 @@ enum class FontRole {
 
 QFont font_of(FontRole role);
 
+// The family of every font but the boxes' (the calculation report sizes it
+// for paper).
+inline constexpr const char* ARIAL_UNICODE = "Arial Unicode MS";
+
 // The stand-ins for the two font names; once, after the QApplication
 // exists.
 void install_font_substitutes();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <functional>
 
+#include "action_gate.h"
 #include "controls.h"
 
 namespace zoltera::ui {
@@ -39,7 +40,7 @@ MenuScreen::MenuScreen(Navigator& navigator)
         {"Command4", [this, &navigator] { navigator.confirm_exit(this); }},
         {"Command5", [&navigator] { navigator.show_about(); }},
     };
-    for (const auto& [name, action] : actions) connect(&button_named(*this, name), &QAbstractButton::clicked, this, action);
+    for (const auto& [name, action] : actions) action_gate::on_click(&button_named(*this, name), this, action);
     button_named(*this, "Command1").setFocus();
 }
 

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <functional>
 
+#include "action_gate.h"
 #include "controls.h"
 #include "reference_texts.h"
 
@@ -42,8 +44,8 @@ ReferenceScreen::ReferenceScreen()
     list_->lower();
     chart_->lower();
 
-    auto clicked = [this](const char* name, auto action) {
-        connect(&button_named(*this, name), &QAbstractButton::clicked, this, action);
+    auto clicked = [this](const char* name, std::function<void()> action) {
+        action_gate::on_click(&button_named(*this, name), this, std::move(action));
     };
     clicked("Command3", [this] { show_lines(temperature_lines()); });
     clicked("Command4", [this] { show_lines(regulation_lines()); });

@@ -5,16 +5,29 @@
 #include "housing_screen.h"
 #include "menu_screen.h"
 #include "reference_screen.h"
+#include "report/report_actions.h"
 #include "sports_centre_screen.h"
 
 namespace zoltera::ui {
 
+namespace {
+
+// A calculator screen with its calculation report attached.
+template <class Screen>
+std::unique_ptr<StandardWindow> with_report(Navigator& navigator, MessageBoxes& boxes) {
+    auto screen = std::make_unique<Screen>(navigator, boxes);
+    attach_report(*screen, boxes);
+    return screen;
+}
+
+}  // namespace
+
 std::unique_ptr<StandardWindow> make_screen(ScreenId id, Navigator& navigator, MessageBoxes& boxes) {
     switch (id) {
         case ScreenId::Form1: return std::make_unique<MenuScreen>(navigator);
-        case ScreenId::viviendas: return std::make_unique<HousingScreen>(navigator, boxes);
-        case ScreenId::hoteles: return std::make_unique<HotelScreen>(navigator, boxes);
-        case ScreenId::polideportivo: return std::make_unique<SportsCentreScreen>(navigator, boxes);
+        case ScreenId::viviendas: return with_report<HousingScreen>(navigator, boxes);
+        case ScreenId::hoteles: return with_report<HotelScreen>(navigator, boxes);
+        case ScreenId::polideportivo: return with_report<SportsCentreScreen>(navigator, boxes);
         case ScreenId::Form2: return std::make_unique<ReferenceScreen>();
         case ScreenId::version: return std::make_unique<AboutScreen>();
     }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "action_gate.h"
 #include "look.h"
 
 namespace zoltera::ui {
@@ -47,11 +48,11 @@ void SelectionCombo::set_locked(bool locked) {
 }
 
 void SelectionCombo::showPopup() {
-    if (!locked_) QComboBox::showPopup();
+    if (!locked_ && action_gate::admits(this)) QComboBox::showPopup();
 }
 
 void SelectionCombo::keyPressEvent(QKeyEvent* event) {
-    if (locked_) {
+    if (locked_ || !action_gate::admits(this)) {
         switch (event->key()) {
             case Qt::Key_Up:
             case Qt::Key_Down:

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHideEvent>
 
+#include "accessible_names.h"
+#include "action_gate.h"
 #include "screen_factory.h"
 #include "standard_window.h"
 
@@ -36,6 +38,7 @@ StandardWindow* Shell::ensure(ScreenId id) {
     auto& slot = screens_[index_of(id)];
     if (!slot) {
         slot = make_screen(id, *this, boxes_);
+        apply_accessible_names(*slot);
         install_close_handler(id, slot.get());
         slot->installEventFilter(this);
     }
@@ -74,6 +77,7 @@ void Shell::hand_back_keyboard(const QWidget* hidden) {
 void Shell::install_close_handler(ScreenId id, StandardWindow* window) {
     window->set_close_handler([this, id, window] {
         if (closing_all_) return true;
+        if (!action_gate::admits(window)) return false;
         if (id == ScreenId::Form2 || id == ScreenId::version) {
             window->hide();
             return false;

@@ -55,11 +55,12 @@ void StandardWindow::present() {
         home_ = pos();
         placed_ = true;
     }
-    // A window that is shown already is only brought to the front; a newly
-    // shown one is on top anyway.
+    // Shown again or for the first time, the window comes to the front:
+    // where no window manager stacks windows, a hidden window shown again
+    // would stay beneath the others.
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (isVisible()) raise();
-    else show();
+    show();
+    raise();
     activateWindow();
 }
 

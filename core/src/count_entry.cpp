@@ -78,8 +78,12 @@ CountEntry parse_count_entry(std::string_view text) {
     const DecimalParts parts = split_decimal(working, false);
     CountEntry entry;
     if (!parts.numeric) return entry;
+    // Digits beyond the range of a real stand for no number the program
+    // can work with.
+    const double value = read_decimal(parts);
+    if (!std::isfinite(value)) return entry;
     entry.numeric = true;
-    entry.value = read_decimal(parts);
+    entry.value = value;
     const double rounded = std::nearbyint(std::fabs(entry.value));
     entry.echo_fits = rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::max());
     entry.echo = round_for_display(rounded);

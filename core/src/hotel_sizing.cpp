@@ -9,18 +9,6 @@ namespace zoltera {
 
 namespace {
 
-struct PowerTerms {
-    double peak_power;
-    double heat_up_power;
-};
-
-// A 2-hour peak less the stored volume, heated from mains to use over those
-// 2 hours; and the stored volume heated from mains to storage in 3 hours.
-PowerTerms hotel_power_terms(double peak_flow, double mains, double use, double storage,
-                             double litres) {
-    return {(2 * peak_flow - litres) * ((use - mains) / 2), litres * (storage - mains) / 3};
-}
-
 }  // namespace
 
 TextBox room_box(RoomType room) {
@@ -44,8 +32,7 @@ double& HotelSizing::rooms(RoomType room) {
 }
 
 void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
-    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    current_unit = unit_text(PowerUnit::kW);
+    begin_calculation(view);
     if (!read_counts(inputs, view)) return;
     if (!size_demand(inputs)) {  // rooms per person in no band: no curve to size with
         view.warn(MSG_ROOMS);
@@ -58,10 +45,7 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
 
     // The housing's guard: figures that overflow have no result. Counts that
     // echo in 32 bits keep every hotel figure finite, so it stands guard only.
-    const PowerTerms at_first =
-        hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, series[0]);
-    const double first_power = boiler_power(at_first.peak_power, at_first.heat_up_power);
-    if (refuse_overflowing({required_volume, first_power}, view)) {
+    if (refuse_overflowing({required_volume, power_kcal_per_h_for(series[0])}, view)) {
         return;
     }
 
@@ -70,7 +54,8 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
 
 // Echoes each count into its box and takes its value. Refused, with one
 // warning for all the boxes and no result: four counts of 0, a negative
-// count (a typed '-3' would echo as "3") and a count too large to echo;
+// count (a typed '-3' would echo as "3") and a count too large to echo or
+// too large to be a number at all;
 // each refused box is emptied, so its count is 0.
 bool HotelSizing::read_counts(const HotelInputs& inputs, SizingView& view) {
     bool refused = false;
@@ -82,7 +67,9 @@ bool HotelSizing::read_counts(const HotelInputs& inputs, SizingView& view) {
             rooms(room) = entry.value;
             continue;
         }
-        refused = refused || entry.numeric;
+        // Written as a number but not taken (too large): refused. A box
+        // holding no number is emptied without a refusal of its own.
+        refused = refused || passes_count_test(text);
         view.show_text(room_box(room), "");
         rooms(room) = 0;
     }
@@ -149,41 +136,45 @@ void HotelSizing::validate_room_text(RoomType room, std::string_view text, Sizin
 
 void HotelSizing::reset() {
     double_bath_rooms = single_bath_rooms = double_shower_rooms = single_shower_rooms = 0;
-    volume = 0;
-    power = 0;
+    drop_result();
     peak_power = 0;
     heat_up_power = 0;
 }
 
-double HotelSizing::recompute_power_kcal_per_h() {
-    const PowerTerms terms =
-        hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, volume);
-    peak_power = terms.peak_power;
-    heat_up_power = terms.heat_up_power;
-    return boiler_power(peak_power, heat_up_power);
+// A 2-hour peak less the stored volume, heated from mains to use over those
+// 2 hours; and the stored volume heated from mains to storage in 3 hours.
+PowerTerms HotelSizing::power_terms_for(double litres) const {
+    return {(2 * peak_flow - litres) * ((use_temp - mains_temp) / 2),
+            litres * (storage_temp - mains_temp) / 3};
 }
 
-// Only a minimum, tested on every move whatever its direction; a refusal
-// climbs one position, nested, so a drag far down warns once for each
-// refused position.
-StepOutcome HotelSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
-    const int p = begin_step(new_position, view);
-    volume = series[p];
+HotelSizing::Limits HotelSizing::limits() const {
+    Limits limits;
+    limits.min_by_half_volume = 0.95 * (required_volume / 2);
+    limits.min_by_demand =
+        required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
+    limits.recommended_min = limits.min_by_half_volume <= limits.min_by_demand
+                                 ? limits.min_by_half_volume
+                                 : limits.min_by_demand;
+    return limits;
+}
 
-    min_by_half_volume = 0.95 * (required_volume / 2);
-    min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
-    recommended_min = min_by_half_volume <= min_by_demand ? min_by_half_volume : min_by_demand;
-    if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
+// Only a minimum, tested on every move whatever its direction.
+StepOutcome HotelSizing::verdict_for_move(double /*from_litres*/, double to_litres) const {
+    return to_litres >= 0.95 * limits().recommended_min ? StepOutcome::accepted
+                                                         : StepOutcome::below_minimum;
+}
 
-    view.warn(MSG_MIN_VOLUME);
-    if (position == LAST_POSITION) {
-        // No place above the last: the bar stays and 15000 litres is taken.
-        accept_volume(shown, view);
-        return StepOutcome::below_minimum;
-    }
-    view.show_position(position + 1);  // runs the nested step
-    take_volume_at_bar(view);
-    return StepOutcome::below_minimum;
+// A refusal climbs one position, nested, so a drag far down warns once for
+// each refused position; at the last position there is no place above: the
+// bar stays and 15000 litres is taken.
+std::optional<StepOutcome> HotelSizing::step_with_result(int new_position, PowerUnit shown,
+                                                         SizingView& view) {
+    const Limits limits = this->limits();
+    min_by_half_volume = limits.min_by_half_volume;
+    min_by_demand = limits.min_by_demand;
+    recommended_min = limits.recommended_min;
+    return step_by_verdict(new_position, shown, view);
 }
 
 }  // namespace zoltera

@@ -8,12 +8,6 @@ namespace zoltera {
 
 namespace {
 
-struct PowerTerms {
-    double peak_hours;
-    double peak_power;
-    double heat_up_power;
-};
-
 double rooms_level_of(RoomsPerDwelling rooms) {
     switch (rooms) {
         case RoomsPerDwelling::three_or_fewer: return 3;
@@ -32,17 +26,10 @@ double appliance_level_of(double appliances_per_dwelling) {
     return 7;
 }
 
-PowerTerms housing_power_terms(double dwellings, double peak_flow, double mains, double use,
-                               double storage, double litres) {
-    const double h = (2.8 + 0.04 * dwellings) / 2;
-    return {h, (h * peak_flow - litres) * ((use - mains) / h), litres * (storage - mains) / 3};
-}
-
 }  // namespace
 
 void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
-    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    current_unit = unit_text(PowerUnit::kW);
+    begin_calculation(view);
     series.write_standard();
     count_ok = true;
     read_count(inputs.count_text, view);
@@ -122,58 +109,53 @@ void HousingSizing::validate_count_text(std::string_view text, SizingView& view)
     count_ok = true;
 }
 
-void HousingSizing::reset() {
-    volume = 0;
-    power = 0;
-}
+void HousingSizing::reset() { drop_result(); }
 
-double HousingSizing::power_kcal_per_h_for(double litres) const {
-    const PowerTerms terms =
-        housing_power_terms(dwellings, peak_flow, mains_temp, use_temp, storage_temp, litres);
-    return boiler_power(terms.peak_power, terms.heat_up_power);
+double HousingSizing::peak_hours_of_block() const { return (2.8 + 0.04 * dwellings) / 2; }
+
+PowerTerms HousingSizing::power_terms_for(double litres) const {
+    const double h = peak_hours_of_block();
+    return {(h * peak_flow - litres) * ((use_temp - mains_temp) / h),
+            litres * (storage_temp - mains_temp) / 3};
 }
 
 double HousingSizing::recompute_power_kcal_per_h() {
-    const PowerTerms terms =
-        housing_power_terms(dwellings, peak_flow, mains_temp, use_temp, storage_temp, volume);
-    peak_hours = terms.peak_hours;
-    peak_power = terms.peak_power;
-    heat_up_power = terms.heat_up_power;
-    return boiler_power(peak_power, heat_up_power);
+    peak_hours = peak_hours_of_block();
+    return SizingModel::recompute_power_kcal_per_h();
 }
 
-StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
-    const int p = begin_step(new_position, view);
+HousingSizing::Limits HousingSizing::limits() const {
+    Limits limits;
+    limits.min_by_dwellings = 9 * dwellings;
+    limits.min_by_demand =
+        required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
+    limits.recommended_min = limits.min_by_dwellings <= limits.min_by_demand
+                                 ? limits.min_by_dwellings
+                                 : limits.min_by_demand;
+    limits.recommended_max = dwellings * bath_litres;
+    return limits;
+}
 
-    min_by_dwellings = 9 * dwellings;
-    min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
-    recommended_min = min_by_dwellings <= min_by_demand ? min_by_dwellings : min_by_demand;
-    recommended_max = dwellings * bath_litres;
-
-    if (volume > series[p]) {  // moved to a smaller volume: test the minimum
-        volume = series[p];
-        if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
-        view.warn(MSG_MIN_VOLUME);
-        if (position == LAST_POSITION) {
-            accept_volume(shown, view);  // no place above: keep the last volume
-            return StepOutcome::below_minimum;
-        }
-        view.show_position(position + 1);  // runs the nested step
-        take_volume_at_bar(view);
-        return StepOutcome::below_minimum;
+// A move to a smaller volume is judged against the minimum, any other
+// against the maximum.
+StepOutcome HousingSizing::verdict_for_move(double from_litres, double to_litres) const {
+    const Limits limits = this->limits();
+    if (from_litres > to_litres) {
+        return to_litres >= 0.95 * limits.recommended_min ? StepOutcome::accepted
+                                                           : StepOutcome::below_minimum;
     }
+    return to_litres <= limits.recommended_max ? StepOutcome::accepted
+                                               : StepOutcome::above_maximum;
+}
 
-    volume = series[p];  // a larger volume, or the one accepted: test the maximum
-    if (volume <= recommended_max) return accept_volume(shown, view);
-    view.warn(MSG_MAX_VOLUME);
-    if (position == 0) {
-        // No place below the first: the bar stays and 200 litres is taken.
-        accept_volume(shown, view);
-        return StepOutcome::above_maximum;
-    }
-    view.show_position(position - 1);  // runs the nested step
-    take_volume_at_bar(view);
-    return StepOutcome::above_maximum;
+std::optional<StepOutcome> HousingSizing::step_with_result(int new_position, PowerUnit shown,
+                                                           SizingView& view) {
+    const Limits limits = this->limits();
+    min_by_dwellings = limits.min_by_dwellings;
+    min_by_demand = limits.min_by_demand;
+    recommended_min = limits.recommended_min;
+    recommended_max = limits.recommended_max;
+    return step_by_verdict(new_position, shown, view);
 }
 
 }  // namespace zoltera

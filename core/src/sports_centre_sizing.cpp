@@ -19,8 +19,7 @@ bool count_text_refused(std::string_view text) {
 
 SportsCentreOutcome SportsCentreSizing::calculate(const SportsCentreInputs& inputs,
                                                   SportsCentreView& view) {
-    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    current_unit = unit_text(PowerUnit::kW);
+    begin_calculation(view);
 
     // Both boxes are read and written back before the one warning.
     const std::optional<double> showers_read = read_count(TextBox::txtnd, inputs.showers_text, view);
@@ -84,15 +83,11 @@ bool SportsCentreSizing::validate_count_text(TextBox box, std::string_view text,
     return false;
 }
 
-void SportsCentreSizing::reset() {
-    volume = 0;
-    power = 0;
-}
+void SportsCentreSizing::reset() { drop_result(); }
 
-double SportsCentreSizing::recompute_power_kcal_per_h() {
-    peak_power = (peak_consumption - volume) * ((use_temp - mains_temp) / peak_hours);
-    heat_up_power = volume * (storage_temp - mains_temp) / HEAT_UP_HOURS;
-    return boiler_power(peak_power, heat_up_power);
+PowerTerms SportsCentreSizing::power_terms_for(double litres) const {
+    return {(peak_consumption - litres) * ((use_temp - mains_temp) / peak_hours),
+            litres * (storage_temp - mains_temp) / HEAT_UP_HOURS};
 }
 
 }  // namespace zoltera

@@ -77,12 +77,29 @@ TEST(CountEntry, EchoBeyondThe32BitRangeIsFlagged) {
     const CountEntry too_big = parse_count_entry("2147483648");
     EXPECT_TRUE(too_big.numeric);
     EXPECT_FALSE(too_big.echo_fits);
-    const CountEntry huge = parse_count_entry(std::string(400, '9'));
+    // The largest power of ten a real holds: a number, far beyond 32 bits.
+    const CountEntry huge = parse_count_entry("1" + std::string(308, '0'));
     EXPECT_TRUE(huge.numeric);
+    EXPECT_EQ(huge.value, 1e308);
     EXPECT_FALSE(huge.echo_fits);
     const CountEntry tiny = parse_count_entry("0," + std::string(400, '0') + "1");
     EXPECT_TRUE(tiny.numeric);
     EXPECT_EQ(tiny.echo, "0");
+}
+
+// Digits beyond the range of a real (about 1.8e308) stand for no number:
+// written as a decimal, but not numeric.
+TEST(CountEntry, ValueBeyondTheRangeOfARealIsNotANumber) {
+    for (const std::string& text :
+         {"1" + std::string(309, '0'), "-1" + std::string(309, '0'), std::string(400, '9'),
+          std::string(400, '9') + ",5", "2" + std::string(308, '0')}) {
+        SCOPED_TRACE(text.substr(0, 3) + "... (" + std::to_string(text.size()) + " characters)");
+        const CountEntry entry = parse_count_entry(text);
+        EXPECT_FALSE(entry.numeric);
+        EXPECT_FALSE(entry.echo_fits);
+        EXPECT_EQ(entry.echo, "");
+        EXPECT_TRUE(passes_count_test(text)) << "the validators judge the form alone";
+    }
 }
 
 TEST(CountEntry, CommaLocaleIsInForceWhenAsked) {
@@ -131,9 +148,13 @@ TEST(BoilerPower, LargerTermTimesOnePointOne) {
     EXPECT_DOUBLE_EQ(boiler_power(100, 100), 110);
 }
 
-// A model whose only power is the one the test gives it.
+// A model with no figures of its own: only the power the test gives it.
 struct PlainModel : SizingModel {
-    double recompute_power_kcal_per_h() override { return power; }
+    PowerTerms power_terms_for(double) const override { return {}; }
+    StepOutcome verdict_for_move(double, double) const override { return StepOutcome::accepted; }
+    std::optional<StepOutcome> step_with_result(int, PowerUnit, SizingView&) override {
+        return std::nullopt;
+    }
 };
 
 TEST(SetPowerUnit, ConvertsOnlyOnAChangeOfUnit) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "zoltera/entry_number.h"
 
@@ -10,12 +11,16 @@ namespace {
 
 TEST(EntryNumber, ReadsSelectorEntriesWhateverTheLocale) {
     const struct {
-        const char* text;
+        std::string text;
         std::optional<double> number;
     } cases[] = {{"12 ", 12},       {"10 ", 10},      {"15 ", 15},       {"12", 12},
                  {" 4", 4},         {"45", 45},       {"2,5", 2.5},      {"2.5", 2.5},
                  {"", std::nullopt}, {" ", std::nullopt}, {"12 l", std::nullopt},
-                 {"abc", std::nullopt}};
+                 {"abc", std::nullopt},
+                 // Beyond the range of a real: no number the program can use.
+                 {"1" + std::string(309, '0'), std::nullopt},
+                 {"-1" + std::string(309, '0'), std::nullopt},
+                 {"1" + std::string(308, '0'), 1e308}};
     for (const auto& c : cases) {
         EXPECT_EQ(read_entry_number(c.text), c.number) << "'" << c.text << "'";
     }

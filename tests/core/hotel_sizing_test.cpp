@@ -219,6 +219,8 @@ const NoResultCase NO_RESULT_CASES[] = {
     {"echo_beyond_32bit", {"", "3000000000", "", "7"}, {"", "", "", "7"},       {0, 0, 0, 7}},
     {"just_beyond_32bit", {"2147483647,5", "", "", ""}, {"", "", "", ""},       {0, 0, 0, 0}},
     {"too_many_digits",   {std::string(400, '9'), "", "", ""}, {"", "", "", ""}, {0, 0, 0, 0}},
+    // Beyond the range of a real among counts that alone would size.
+    {"beyond_a_real",     {"1" + std::string(309, '0'), "10", "", ""}, {"", "10", "", ""}, {0, 10, 0, 0}},
 };
 // clang-format on
 
@@ -252,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HotelNoResult, ::testing::ValuesIn(NO_RESULT_CAS
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A calculation that stops at the count check changes the unit and the
-// counts only: the last result stays on the screen, its power unconverted.
+// counts only: the last result stays on the screen, its power box as it
+// was; the power held follows the unit into kW.
 TEST(HotelCalculate, RefusedCountsKeepTheLastResult) {
     for (const Rooms& refused : {Rooms{"", "", "", ""}, Rooms{"-3", "", "", ""},
                                  Rooms{"3000000000", "", "", ""}}) {
@@ -261,7 +264,6 @@ TEST(HotelCalculate, RefusedCountsKeepTheLastResult) {
         h.inputs.stars = StarRating::four;
         h.calculate_for(WORKED_ROOMS);
         h.choose_unit(PowerUnit::kcal_per_h);
-        const double kcal = h.model.power;
         const double required = h.model.required_volume;
         h.paste_rooms(refused);
         h.press_calculate();
@@ -272,7 +274,7 @@ TEST(HotelCalculate, RefusedCountsKeepTheLastResult) {
         EXPECT_TRUE(h.view.bar_enabled);
         EXPECT_EQ(h.model.position, 6);
         EXPECT_EQ(h.model.required_volume, required);
-        EXPECT_EQ(h.model.power, kcal);
+        EXPECT_NEAR(h.model.power, 131.743, 5e-4);
         EXPECT_EQ(h.model.current_unit, "kW");
         EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
     }

@@ -151,18 +151,21 @@ TEST(HousingCalculate, FractionSizesTheTypedValueThenTheEcho) {
     EXPECT_DOUBLE_EQ(h.model.dwellings, 0.7);
 }
 
-TEST(HousingCalculate, FailedCalculateAfterKcalKeepsThePowerUnconverted) {
+// The power box keeps its kcal/h figure, but the power held follows the
+// unit into kW, so that a later choice of kcal/h shows the same figure.
+TEST(HousingCalculate, FailedCalculateAfterKcalPutsThePowerHeldIntoKw) {
     HousingHarness h;
     h.calculate_for("20");
     h.choose_unit(PowerUnit::kcal_per_h);
-    const double kcal = h.model.power;
     h.view.texts[TextBox::txtnv] = "abc";
     h.press_calculate();
     EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
     EXPECT_EQ(h.model.current_unit, "kW");
-    EXPECT_EQ(h.model.power, kcal);
+    EXPECT_EQ(h.power_box(), "40503");
+    EXPECT_NEAR(h.model.power, 47.0968872, 1e-7);
     h.choose_unit(PowerUnit::kcal_per_h);
-    EXPECT_EQ(h.model.power, kcal * 860);
+    EXPECT_NEAR(h.model.power, 40503.323, 1e-3);
+    EXPECT_EQ(h.power_box(), "40503");
 }
 
 TEST(HousingCalculate, ResetThenCalculateGivesTheSameResult) {

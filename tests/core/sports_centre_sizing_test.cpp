@@ -231,15 +231,16 @@ TEST(SportsCentreCalculate, KcalChosenBeforeIsPutBackToKw) {
     EXPECT_EQ(h.power_box(), "153");
 }
 
-TEST(SportsCentreCalculate, RejectedCountsChangeOnlyTheUnit) {
+// Only the unit changes, and the power held with it; the power box keeps
+// its kcal/h figure.
+TEST(SportsCentreCalculate, RejectedCountsChangeOnlyTheUnitAndThePowerHeldWithIt) {
     SportsCentreHarness h;
     h.calculate_for("12", "60");
     h.choose_unit(PowerUnit::kcal_per_h);
-    const double kcal = h.model.power;
     h.clear_records();
     EXPECT_EQ(h.calculate_for("12", ""), Outcome::counts_rejected);
     EXPECT_EQ(h.model.current_unit, "kW");
-    EXPECT_EQ(h.model.power, kcal) << "not converted";
+    EXPECT_NEAR(h.model.power, 152.7689, 1e-4) << "converted with the unit";
     EXPECT_EQ(h.power_box(), "131381");
     EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnd=12", "txtmdh=",
                                                     "warn: " + INPUT_WARNING}));

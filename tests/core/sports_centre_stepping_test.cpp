@@ -160,17 +160,19 @@ TEST(SportsCentreStepping, NoPressBeyondTheEndsRunsAStep) {
 }
 
 // After a reset the model holds no volume; a step run on it anyway (the
-// screen keeps the bar disabled then) must not take the bar out of range.
-TEST(SportsCentreStepping, StepOnAResetModelStaysInRange) {
+// screen keeps the bar disabled then) does nothing and keeps the bar in
+// range.
+TEST(SportsCentreStepping, StepOnAResetModelDoesNothing) {
     SportsCentreHarness h;
     h.calculate_for("1", "1");  // maximum 60 l: even 200 l is above it
     ASSERT_EQ(h.model.position, 0);
     h.model.reset();
     h.clear_records();
-    EXPECT_EQ(h.model.step_volume(0, PowerUnit::kW, h.view), ABOVE);
+    EXPECT_EQ(h.model.step_volume(0, PowerUnit::kW, h.view), std::nullopt);
+    EXPECT_TRUE(h.view.log.empty());
     EXPECT_EQ(h.view.bar, 0);
     EXPECT_EQ(h.model.position, 0);
-    EXPECT_EQ(h.model.volume, 200);
+    EXPECT_EQ(h.model.volume, 0);
     EXPECT_FALSE(h.view.bar_left_range);
 }
 

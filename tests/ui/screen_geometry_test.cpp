@@ -218,7 +218,10 @@ TEST_P(EveryScreen, ControlsListedNamedOnceInsideTheClientAreaAndApartUnlessDecl
     for (const Spot& spot : geometry.controls()) {
         EXPECT_TRUE(listed.emplace(spot.name, spot.pixels).second) << "listed twice: " << spot.name.toStdString();
     }
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    // A child that is a window of its own (a pop-up menu) is no control on
+    // the client area.
+    QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget* child) { return child->isWindow(); });
     std::map<QString, int> named;
     for (QWidget* control : controls) {
         const QString name = control->objectName();

@@ -8,7 +8,8 @@
 
 namespace zoltera {
 
-// The number the text stands for, or nothing when it is not a plain decimal.
+// The number the text stands for, or nothing when it is not a plain decimal
+// of finite value.
 std::optional<double> read_entry_number(std::string_view text);
 
 }  // namespace zoltera

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,21 +50,26 @@ public:
     double use_volume = 0;       // litres drawn by all the uses together
     double peak_flow = 0;        // litres per hour
     double required_volume = 0;  // litres
-    double peak_power = 0;       // kcal/h
-    double heat_up_power = 0;    // kcal/h
     // Written by step_volume only, litres.
     double min_by_half_volume = 0, min_by_demand = 0, recommended_min = 0;
 
     void calculate(const HotelInputs& inputs, SizingView& view);
     void validate_room_text(RoomType room, std::string_view text, SizingView& view);
     void reset();
-    StepOutcome step_volume(int new_position, PowerUnit shown, SizingView& view);
 
 private:
+    struct Limits {
+        double min_by_half_volume = 0, min_by_demand = 0, recommended_min = 0;
+    };
+
     double& rooms(RoomType room);
     bool read_counts(const HotelInputs& inputs, SizingView& view);
     bool size_demand(const HotelInputs& inputs);
-    double recompute_power_kcal_per_h() override;
+    Limits limits() const;
+    PowerTerms power_terms_for(double litres) const override;
+    StepOutcome verdict_for_move(double from_litres, double to_litres) const override;
+    std::optional<StepOutcome> step_with_result(int new_position, PowerUnit shown,
+                                                SizingView& view) override;
 };
 
 }  // namespace zoltera

@@ -1,6 +1,7 @@
 // Sizing of a block of dwellings: the model behind the housing screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,21 +42,27 @@ public:
     double required_volume = 0;  // litres
     double mains_temp = 0, use_temp = 0, storage_temp = 0;
     double peak_hours = 0;
-    double peak_power = 0;     // kcal/h
-    double heat_up_power = 0;  // kcal/h
     // Written by step_volume only.
     double min_by_dwellings = 0, min_by_demand = 0, recommended_min = 0, recommended_max = 0;
 
     void calculate(const HousingInputs& inputs, SizingView& view);
     void validate_count_text(std::string_view text, SizingView& view);
     void reset();
-    StepOutcome step_volume(int new_position, PowerUnit shown, SizingView& view);
 
 private:
+    struct Limits {
+        double min_by_dwellings = 0, min_by_demand = 0, recommended_min = 0, recommended_max = 0;
+    };
+
     bool read_count(std::string_view text, SizingView& view);
     void compute_occupancy_factor(RoomsPerDwelling rooms, double appliances_per_dwelling);
-    double power_kcal_per_h_for(double litres) const;
+    double peak_hours_of_block() const;
+    Limits limits() const;
+    PowerTerms power_terms_for(double litres) const override;
     double recompute_power_kcal_per_h() override;
+    StepOutcome verdict_for_move(double from_litres, double to_litres) const override;
+    std::optional<StepOutcome> step_with_result(int new_position, PowerUnit shown,
+                                                SizingView& view) override;
 };
 
 }  // namespace zoltera

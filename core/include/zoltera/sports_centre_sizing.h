@@ -58,8 +58,6 @@ public:
     double required_volume = 0;    // litres
     double recommended_max = 0;    // litres; a move up to it or beyond is refused
     double mains_temp = 0, use_temp = 0, storage_temp = 0;
-    double peak_power = 0;     // kcal/h
-    double heat_up_power = 0;  // kcal/h
 
     // A move down to a volume under it is refused; equal is acceptable.
     double recommended_min() const { return required_volume / 2; }
@@ -68,16 +66,18 @@ public:
     // Run on every change of txtnd or txtmdh; true when the text is accepted.
     bool validate_count_text(TextBox box, std::string_view text, SizingView& view);
     void reset();
-    // Run on every change of the bar, `position` already holding the new
-    // place. Nothing is returned for a no-move step that shows nothing.
-    std::optional<StepOutcome> step_volume(int new_position, PowerUnit shown, SizingView& view);
 
 private:
     std::optional<double> read_count(TextBox box, std::string_view text, SizingView& view);
-    double recompute_power_kcal_per_h() override;
+    PowerTerms power_terms_for(double litres) const override;
+    bool under_minimum(double litres) const;
+    StepOutcome verdict_for_move(double from_litres, double to_litres) const override;
+    // Nothing is returned for a no-move step that shows nothing.
+    std::optional<StepOutcome> step_with_result(int new_position, PowerUnit shown,
+                                                SizingView& view) override;
+    std::optional<StepOutcome> step_without_move(SizingView& view);
     StepOutcome refuse_move_up(SizingView& view);
     StepOutcome refuse_below_minimum(double at_bar, SizingView& view);
-    void take_volume_at_bar(SizingView& view);
 };
 
 }  // namespace zoltera
