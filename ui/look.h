@@ -10,11 +10,11 @@
 namespace zoltera::ui {
 
 inline constexpr QColor GROUND_BLUE{0x0B, 0x3B, 0x69};    // every window's ground
-inline constexpr QColor ACCENT_SALMON{0xFF, 0x9B, 0x79};  // accent lines, secondary buttons, the credit
-inline constexpr QColor WHITE{0xFF, 0xFF, 0xFF};          // labels, the face of the main buttons
-inline constexpr QColor BLACK{0x00, 0x00, 0x00};          // button captions, the text of the combos
+inline constexpr QColor ACCENT_SALMON{0xFF, 0x9B, 0x79};  // lines, secondary buttons, the credit
+inline constexpr QColor WHITE{0xFF, 0xFF, 0xFF};          // labels, the main buttons' face
+inline constexpr QColor BLACK{0x00, 0x00, 0x00};          // button captions, the combos' text
 inline constexpr QColor INPUT_BLUE{0x00, 0x00, 0xFF};     // the counts the user types
-inline constexpr QColor OUTPUT_RED{0xFF, 0x00, 0x00};     // the results, the sports centre's notice
+inline constexpr QColor OUTPUT_RED{0xFF, 0x00, 0x00};     // results, the sports centre's notice
 
 // The fonts by what they serve. Their point sizes are whole pixels at
 // 96 dpi: 8.25 is 11 px, 9.75 is 13, 11.25 is 15 and 12 is 16.

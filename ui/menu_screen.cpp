@@ -12,15 +12,15 @@ namespace {
 
 // clang-format off
 constexpr Control CONTROLS[] = {
- // name        kind                  left   top  width height  text               font               colour         picture
-    {"Command1", Kind::text_button,    { 480, 1680, 1600,  500}, "&VIVIENDAS",      FontRole::text,    WHITE},
-    {"Command2", Kind::text_button,    {3120, 1680, 1600,  500}, "&HOTELES",        FontRole::text,    WHITE},
-    {"Command3", Kind::text_button,    {5520, 1680, 2200,  500}, "&POLIDEPORTIVOS", FontRole::text,    WHITE},
-    {"Command4", Kind::picture_button, {3240, 6480, 1245,  855}, "&SALIR",          FontRole::caption, {},            "icon_exit"},
-    {"Command5", Kind::text_button,    {6600,  240,  975,  375}, "&v1.0",           FontRole::text,    ACCENT_SALMON},
-    {"Image1",   Kind::framed_image,   { 360, 2520, 1860, 2865}, "",                FontRole::text,    {},            "photo_housing"},
-    {"Image2",   Kind::framed_image,   {3000, 2520, 1860, 2865}, "",                FontRole::text,    {},            "photo_hotel"},
-    {"Image3",   Kind::framed_image,   {5640, 2520, 1860, 2865}, "",                FontRole::text,    {},            "photo_sports"},
+ //                 name        left   top  width height  caption or picture
+    text_button(   "Command1", { 480, 1680, 1600,  500}, "&VIVIENDAS"),
+    text_button(   "Command2", {3120, 1680, 1600,  500}, "&HOTELES"),
+    text_button(   "Command3", {5520, 1680, 2200,  500}, "&POLIDEPORTIVOS"),
+    picture_button("Command4", {3240, 6480, 1245,  855}, "&SALIR", "icon_exit"),
+    text_button(   "Command5", {6600,  240,  975,  375}, "&v1.0", ACCENT_SALMON),
+    framed_image(  "Image1",   { 360, 2520, 1860, 2865}, "photo_housing"),
+    framed_image(  "Image2",   {3000, 2520, 1860, 2865}, "photo_hotel"),
+    framed_image(  "Image3",   {5640, 2520, 1860, 2865}, "photo_sports"),
 };
 // clang-format on
 
@@ -40,7 +40,9 @@ MenuScreen::MenuScreen(Navigator& navigator)
         {"Command4", [this, &navigator] { navigator.confirm_exit(this); }},
         {"Command5", [&navigator] { navigator.show_about(); }},
     };
-    for (const auto& [name, action] : actions) action_gate::on_click(&button_named(*this, name), this, action);
+    for (const auto& [name, action] : actions) {
+        action_gate::on_click(&button_named(*this, name), this, action);
+    }
     button_named(*this, "Command1").setFocus();
 }
 

@@ -14,14 +14,16 @@ namespace zoltera::ui {
 namespace {
 
 // clang-format off
+constexpr QColor SALMON = ACCENT_SALMON;
+constexpr FontRole SMALL = FontRole::caption;
 constexpr Control CONTROLS[] = {
- // name        kind                  left   top  width height  text            font                colour         picture
-    {"Command2", Kind::picture_button, {6720, 6480, 1245,  855}, "&ATRAS",       FontRole::caption,  {},            "icon_back"},
-    {"Picture1", Kind::image,          { 120,  960, 7815, 6375}, "",             FontRole::caption,  {},            "legionella_chart"},
-    {"mensaje",  Kind::list,           { 720, 1320, 6615, 4470}, "",             FontRole::reference},
-    {"Command1", Kind::text_button,    {5160, 6960, 1455,  375}, "&LEGIONELA",   FontRole::caption,  ACCENT_SALMON},
-    {"Command3", Kind::text_button,    {2040, 6960, 1455,  375}, "&TEMP. CALC.", FontRole::caption,  ACCENT_SALMON},
-    {"Command4", Kind::text_button,    {3600, 6960, 1455,  375}, "&NORMATIVA",   FontRole::caption,  ACCENT_SALMON},
+ //                 name        left   top  width height  caption or picture
+    picture_button("Command2", {6720, 6480, 1245,  855}, "&ATRAS", "icon_back"),
+    image(         "Picture1", { 120,  960, 7815, 6375}, "legionella_chart"),
+    list(          "mensaje",  { 720, 1320, 6615, 4470}, FontRole::reference),
+    text_button(   "Command1", {5160, 6960, 1455,  375}, "&LEGIONELA",   SALMON, SMALL),
+    text_button(   "Command3", {2040, 6960, 1455,  375}, "&TEMP. CALC.", SALMON, SMALL),
+    text_button(   "Command4", {3600, 6960, 1455,  375}, "&NORMATIVA",   SALMON, SMALL),
 };
 // clang-format on
 

@@ -22,7 +22,8 @@ std::unique_ptr<StandardWindow> with_report(Navigator& navigator, MessageBoxes& 
 
 }  // namespace
 
-std::unique_ptr<StandardWindow> make_screen(ScreenId id, Navigator& navigator, MessageBoxes& boxes) {
+std::unique_ptr<StandardWindow> make_screen(ScreenId id, Navigator& navigator,
+                                            MessageBoxes& boxes) {
     switch (id) {
         case ScreenId::Form1: return std::make_unique<MenuScreen>(navigator);
         case ScreenId::viviendas: return with_report<HousingScreen>(navigator, boxes);

@@ -46,14 +46,18 @@ StandardWindow* Shell::ensure(ScreenId id) {
 }
 
 void Shell::present(StandardWindow* window) {
-    std::erase_if(presented_, [window](const QPointer<StandardWindow>& w) { return w.isNull() || w == window; });
+    std::erase_if(presented_, [window](const QPointer<StandardWindow>& presented) {
+        return presented.isNull() || presented == window;
+    });
     presented_.emplace_back(window);
     window->present();
 }
 
 bool Shell::eventFilter(QObject* watched, QEvent* event) {
     // A spontaneous hide (minimizing) is the platform's to handle.
-    if (event->type() == QEvent::Hide && !event->spontaneous()) hand_back_keyboard(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        hand_back_keyboard(static_cast<QWidget*>(watched));
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -33,7 +33,10 @@ TEST_F(HousingScreenTest, ComboGuardPutsTheDefaultBackForAnythingButAChoice) {
              QTest::keyClick(c, Qt::Key_Left, Qt::ShiftModifier);
              QTest::keyClicks(c, "1");
          }, "10"},
-        {"deleting", "Combo2", [](SelectionCombo* c) { QTest::keyClick(c, Qt::Key_End); QTest::keyClick(c, Qt::Key_Backspace); }, "45"},
+        {"deleting", "Combo2", [](SelectionCombo* c) {
+             QTest::keyClick(c, Qt::Key_End);
+             QTest::keyClick(c, Qt::Key_Backspace);
+         }, "45"},
         {"pasting an item", "Combo3", [&](SelectionCombo* c) {
              QApplication::clipboard()->setText("58");
              QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
