@@ -9,6 +9,7 @@ PACKAGES=(
   libgl-dev libvulkan-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fontconfig
+  libxcb1-dev
   xvfb xauth x11-utils
   locales python3
   clang-14 libclang-rt-14-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless; then runs
 # the core tests again in an AddressSanitizer + UndefinedBehaviorSanitizer
-# build.
+# build, which builds only the core, its tests and the fuzz harnesses and
+# shares the test locale of the first build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -12,7 +13,8 @@ BUILD_DIR="$root/build" bash "$root/scripts/build.sh"
 
 # The sanitizer build also holds the fuzz harnesses, which need clang's
 # libFuzzer; each runs briefly from its seeds as a test.
-sanitize=(-DZOLTERA_SANITIZE=ON -DZOLTERA_BUILD_UI=OFF -DZOLTERA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+sanitize=(-DZOLTERA_SANITIZE=ON -DZOLTERA_BUILD_UI=OFF -DZOLTERA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  -DZOLTERA_LOCALE_DIR="$root/build/locales")
 if command -v clang++-14 >/dev/null; then
   sanitize+=(-DCMAKE_CXX_COMPILER=clang++-14 -DZOLTERA_FUZZ=ON)
 else

@@ -19,12 +19,14 @@ namespace {
 // box's default.
 class PrintedAnswers : public zoltera::ui::MessageBoxes {
 public:
-    zoltera::ui::BoxButton ask(QWidget*, const zoltera::ui::MessageRequest& request) override {
+    bool failed = false;
+
+protected:
+    zoltera::ui::BoxButton show_box(QWidget*, const zoltera::ui::MessageRequest& request) override {
         std::fprintf(stderr, "make_report_samples: %s\n", qPrintable(request.text));
         failed = true;
         return request.default_button;
     }
-    bool failed = false;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The controls of the screens: each screen is a table of rows, one named
 // control a row, at its place in twips with its look; add_controls builds
 // them in the table's order, which is also their Tab order. The functions
-// below Control make the rows of each kind.
+// below Control make the rows of each kind. Every button is pressed by the
+// mouse, Space, Return or keypad Enter while it has the focus, and by its
+// access key.
 #pragma once
 
 #include <QColor>

@@ -9,6 +9,7 @@
 #include "assets.h"
 #include "look.h"
 #include "twips.h"
+#include "window_manager_hints.h"
 
 namespace zoltera::ui {
 
@@ -64,6 +65,15 @@ void StandardWindow::present() {
     activateWindow();
 }
 
+// As soon as the native window exists, before it is first shown, the
+// window manager learns that the window cannot be moved.
+bool StandardWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange) {
+        tell_window_manager_fixed(this, windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    }
+    return QWidget::event(event);
+}
+
 void StandardWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!banner_.isEmpty()) painter.drawPixmap(0, 0, asset_pixmap(banner_));
@@ -83,8 +93,9 @@ void StandardWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The user cannot move the window: a move the platform made on the user's
-// request is put back.
+// The user cannot move the window: the window manager is told so where
+// the platform allows (window_manager_hints.h); a move the platform made on
+// the user's request all the same is put back.
 void StandardWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (placed_ && isVisible() && pos() != home_) move(home_);

@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "message_boxes.h"
+#include "screen_style.h"
 #include "zoltera/conventions.h"
 
 namespace zoltera::ui {
@@ -64,6 +66,14 @@ void VolumeBar::keyPressEvent(QKeyEvent* event) {
     const bool larger = (key == Qt::Key_Right) != isRightToLeft();
     triggerAction(larger ? SliderSingleStepAdd : SliderSingleStepSub);
     event->accept();
+}
+
+void VolumeBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    // Inside the bar's own dark edge, over its light parts.
+    paint_focus_ring(painter, rect().adjusted(1, 1, -1, -1), palette());
 }
 
 }  // namespace zoltera::ui

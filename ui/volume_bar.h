@@ -23,6 +23,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The toolkit's scroll bar shows no focus: a ring shows it here.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void end_press();

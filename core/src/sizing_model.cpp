@@ -46,6 +46,19 @@ bool SizingModel::refuse_overflowing(std::initializer_list<double> figures, Sizi
     return false;
 }
 
+bool SizingModel::refuse_result_too_large(double required_litres, SizingView& view) {
+    return refuse_overflowing({required_litres, power_kcal_per_h_for(series[0]),
+                               power_kcal_per_h_for(series[LAST_POSITION])},
+                              view);
+}
+
+void SizingModel::reset() { drop_result(); }
+
+double SizingModel::minimum_by_demand(double required_litres) const {
+    return required_litres * (temperatures.use_temp - temperatures.mains_temp) /
+           (temperatures.storage_temp - temperatures.mains_temp);
+}
+
 void SizingModel::drop_result() {
     volume = 0;
     power = 0;
@@ -77,10 +90,10 @@ StepOutcome SizingModel::step_by_verdict(int new_position, PowerUnit shown, Sizi
 }
 
 int SizingModel::begin_step(int new_position, SizingView& view) {
-    const int p = std::clamp(new_position, 0, LAST_POSITION);
-    position = static_cast<std::int16_t>(p);
-    view.show_text(TextBox::txtva, general_format(series[p]));
-    return p;
+    const int kept = std::clamp(new_position, 0, LAST_POSITION);
+    position = static_cast<std::int16_t>(kept);
+    view.show_text(TextBox::txtva, general_format(series[kept]));
+    return kept;
 }
 
 StepOutcome SizingModel::refuse(StepOutcome refusal, PowerUnit shown, SizingView& view) {
@@ -105,15 +118,14 @@ StepOutcome SizingModel::refuse_towards(int direction, StepOutcome refusal, Powe
 }
 
 double SizingModel::power_kcal_per_h_for(double litres) const {
-    const PowerTerms terms = power_terms_for(litres);
-    return boiler_power(terms.peak, terms.heat_up);
+    return boiler_power(power_terms_for(litres));
 }
 
 double SizingModel::recompute_power_kcal_per_h() {
     const PowerTerms terms = power_terms_for(volume);
     peak_power = terms.peak;
     heat_up_power = terms.heat_up;
-    return boiler_power(peak_power, heat_up_power);
+    return boiler_power(terms);
 }
 
 std::optional<TankTable> SizingModel::tank_table() const {

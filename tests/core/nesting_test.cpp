@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_texts.h"
 #include "hotel_harness.h"
 #include "housing_harness.h"
 #include "sports_centre_harness.h"
@@ -22,9 +23,6 @@ namespace {
 // a drag across the whole bar nests one step per position; a count box's
 // check nests at most once inside itself.
 constexpr int MAX_NESTING = VOLUME_POSITIONS;
-
-const std::string MIN_WARNING = "Volumen de acumulación mínimo recomendado para la instalación.";
-const std::string MAX_WARNING = "Volumen de acumulación máximo recomendado para la instalación.";
 
 // Moves of the bar, and a direct call, on a model without a result: no
 // view call, no outcome, nothing in the model changed but its position.
@@ -53,7 +51,7 @@ TEST(StepWithoutResult, Housing) {
         std::function<void(HousingHarness&)> reach;
     } states[] = {
         {"never calculated", [](HousingHarness&) {}},
-        // The case: an empty count, then a step 0 -> 1.
+        // An empty count, then a step 0 -> 1: it used to recurse without end.
         {"count refused", [](HousingHarness& h) { h.calculate_for(""); }},
         {"appliances refused", [](HousingHarness& h) {
              h.inputs.baths_per_dwelling = 3;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_texts.h"
 #include "hotel_harness.h"
 #include "housing_harness.h"
 #include "sports_centre_harness.h"
@@ -74,10 +75,7 @@ TEST(PowerAndUnitAgree, RefusedCalculationWritesNothingMore) {
     h.clear_records();
     h.calculate_for("");
     EXPECT_EQ(h.view.log,
-              (std::vector<std::string>{
-                  "cboun=kW",
-                  "warn: Introduzca un valor númerico válido para el número de viviendas.",
-                  "txtnv="}));
+              (std::vector<std::string>{"cboun=kW", "warn: " + DWELLINGS_WARNING, "txtnv="}));
     EXPECT_EQ(h.power_box(), "40503") << "the box keeps what it showed";
 }
 
@@ -90,10 +88,8 @@ TEST(PowerAndUnitAgree, UnitChoiceNeverWritesAFigureThatCannotBeShown) {
     h.clear_records();
     h.choose_unit(PowerUnit::kcal_per_h);
     EXPECT_EQ(h.view.log,
-              (std::vector<std::string>{
-                  "warn: Los datos de entrada dan un resultado demasiado grande para calcularlo. "
-                  "Revise los datos de entrada.",
-                  "txtva=", "txtp=", "bar disabled"}));
+              (std::vector<std::string>{"warn: " + OUT_OF_RANGE_WARNING, "txtva=", "txtp=",
+                                        "bar disabled"}));
     EXPECT_EQ(h.model.power, 0);
     EXPECT_EQ(h.model.volume, 0);
     EXPECT_EQ(h.model.current_unit, "kcal/h");

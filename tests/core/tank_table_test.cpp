@@ -254,7 +254,9 @@ TEST(TankTable, FollowsTheTankShown) {
 // Every public field of each model, to compare before and after.
 auto common_fields(const SizingModel& m) {
     return std::make_tuple(m.volume, m.position, m.power, m.current_unit, m.series.litres,
-                           m.peak_power, m.heat_up_power, m.has_result());
+                           m.temperatures.mains_temp, m.temperatures.use_temp,
+                           m.temperatures.storage_temp, m.peak_power, m.heat_up_power,
+                           m.has_result());
 }
 
 auto fields(const HousingSizing& m) {
@@ -263,8 +265,7 @@ auto fields(const HousingSizing& m) {
         std::make_tuple(m.dwellings, m.baths_per_dwelling, m.showers_per_dwelling, m.count_ok,
                         m.appliance_count, m.peak_coefficient, m.volume_coefficient,
                         m.rooms_level, m.appliance_level, m.occupancy_factor, m.bath_litres,
-                        m.peak_flow, m.required_volume, m.mains_temp, m.use_temp, m.storage_temp,
-                        m.peak_hours, m.min_by_dwellings, m.min_by_demand, m.recommended_min,
+                        m.peak_flow, m.required_volume, m.peak_hours, m.min_by_dwellings, m.min_by_demand, m.recommended_min,
                         m.recommended_max));
 }
 
@@ -272,8 +273,7 @@ auto fields(const HotelSizing& m) {
     return std::tuple_cat(
         common_fields(m),
         std::make_tuple(m.double_bath_rooms, m.single_bath_rooms, m.double_shower_rooms,
-                        m.single_shower_rooms, m.mains_temp, m.use_temp, m.storage_temp,
-                        m.bath_litres, m.shower_litres, m.total_rooms, m.rooms_per_person,
+                        m.single_shower_rooms, m.bath_litres, m.shower_litres, m.total_rooms, m.rooms_per_person,
                         m.bath_uses, m.shower_uses, m.peak_coefficient, m.volume_coefficient,
                         m.use_volume, m.peak_flow, m.required_volume, m.min_by_half_volume,
                         m.min_by_demand, m.recommended_min));
@@ -283,8 +283,7 @@ auto fields(const SportsCentreSizing& m) {
     return std::tuple_cat(
         common_fields(m),
         std::make_tuple(m.showers, m.persons_per_hour, m.peak_hours, m.shower_flow,
-                        m.peak_consumption, m.required_volume, m.recommended_max, m.mains_temp,
-                        m.use_temp, m.storage_temp));
+                        m.peak_consumption, m.required_volume, m.recommended_max));
 }
 
 template <class Harness>

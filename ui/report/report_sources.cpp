@@ -88,8 +88,8 @@ std::optional<ReportData> start(const CalculatorFrame& screen, const Model& mode
     data.file_stem = screen.objectName();
     data.date = date;
     data.tanks = *tanks;
-    data.mains_temp = model.mains_temp;
-    data.storage_temp = model.storage_temp;
+    data.mains_temp = model.temperatures.mains_temp;
+    data.storage_temp = model.temperatures.storage_temp;
     return data;
 }
 

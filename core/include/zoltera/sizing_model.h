@@ -1,6 +1,11 @@
 // What every sizing model holds and does the same way: the accepted volume,
-// the bar position, the power in its unit, the choice of unit, and the
-// table of the 21 tanks.
+// the bar position, the power in its unit, the design temperatures, the
+// start and end of a calculation, the choice of unit, the reset, the steps
+// of the volume bar, and the table of the 21 tanks.
+//
+// A model is its calculate(), its power formula (power_terms_for) and its
+// acceptance rule (verdict_for_move); the steps of the bar and the tank
+// table are built here on those two.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +13,15 @@
 #include <optional>
 #include <string>
 
-#include "zoltera/conventions.h"
+#include "zoltera/power.h"
+#include "zoltera/result_display.h"
 #include "zoltera/sizing_view.h"
+#include "zoltera/step_outcome.h"
 #include "zoltera/tank_table.h"
+#include "zoltera/volume_series.h"
+#include "zoltera/water_temperatures.h"
 
 namespace zoltera {
-
-// The two terms of the boiler power with a given volume stored, kcal/h.
-struct PowerTerms {
-    double peak = 0;     // the peak demand less the stored volume, heated to use
-    double heat_up = 0;  // the stored volume heated from the mains to storage
-};
 
 class SizingModel {
 public:
@@ -27,6 +30,8 @@ public:
     double power = 0;            // expressed in current_unit
     std::string current_unit;    // "kcal/h", "kW" or empty
     VolumeSeries series;
+    // ºC, all 0 until a calculation takes the temperatures chosen.
+    WaterTemperatures temperatures{0, 0, 0};
     // The power terms of the last volume accepted, kcal/h.
     double peak_power = 0;
     double heat_up_power = 0;
@@ -47,6 +52,10 @@ public:
     // to step on: step_volume does nothing.
     bool has_result() const { return has_result_; }
 
+    // REINICIAR: volume and power back to 0, and no result to step on. The
+    // figures of the last calculation stay.
+    virtual void reset();
+
     // For the last calculation, every tank of the series with its boiler
     // power and the verdict of the model's own stepping rule on a move to it
     // from the tank chosen. Nothing without a result. It calls no view and
@@ -65,6 +74,13 @@ protected:
     // the bar must not step on them: warns, empties the result boxes and
     // disables the bar. Returns true when it did so.
     bool refuse_overflowing(std::initializer_list<double> figures, SizingView& view);
+    // The same for a calculation's figures: the required volume, and the
+    // power with the smallest and with the largest tank (the power, the
+    // larger of two terms straight in the volume, is largest at an end).
+    bool refuse_result_too_large(double required_litres, SizingView& view);
+    // The minimum volume by demand: the required volume, drawn at the use
+    // temperature, held as water at the storage temperature, litres.
+    double minimum_by_demand(double required_litres) const;
     // Volume and power back to 0, and no result to step on.
     void drop_result();
     // The power terms with `litres` stored, by the figures of the last

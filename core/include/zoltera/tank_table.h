@@ -5,7 +5,8 @@
 
 #include <array>
 
-#include "zoltera/conventions.h"
+#include "zoltera/step_outcome.h"
+#include "zoltera/volume_series.h"
 
 namespace zoltera {
 
