@@ -81,6 +81,8 @@ void HotelScreen::check_count(TextBox box, const std::string& text) {
     if (room != ROOM_TYPES.end()) model_.validate_room_text(*room, text, view_);
 }
 
+// In this order: the room boxes' checks run on their emptying, before txtva
+// is emptied and the model reset.
 void HotelScreen::restart() {
     // Only a box whose text changes runs its check, which accepts the
     // empty text.
@@ -91,6 +93,7 @@ void HotelScreen::restart() {
     view_.show_text(TextBox::txtp, "");
     restore_defaults({ComboBox::cboun, ComboBox::cboes, ComboBox::Combo1, ComboBox::Combo2,
                       ComboBox::Combo3, ComboBox::Combo4});
+    // Runs clear_results.
     text_box(room_box(RoomType::double_bath))->setFocus(Qt::OtherFocusReason);
 }
 

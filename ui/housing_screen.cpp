@@ -70,6 +70,8 @@ void HousingScreen::check_count(TextBox, const std::string& text) {
     model_.validate_count_text(text, view_);
 }
 
+// In this order: the count box's check runs on its emptying, before the
+// model is reset.
 void HousingScreen::restart() {
     view_.show_text(TextBox::txtnv, "");  // the check accepts the empty text
     model_.reset();
@@ -78,7 +80,7 @@ void HousingScreen::restart() {
     view_.enable_bar(false);
     restore_defaults({ComboBox::cboun, ComboBox::cbohab, ComboBox::Combo1, ComboBox::Combo2,
                       ComboBox::Combo3, ComboBox::Combo4, ComboBox::Combo5, ComboBox::Combo6});
-    text_box(TextBox::txtnv)->setFocus(Qt::OtherFocusReason);
+    text_box(TextBox::txtnv)->setFocus(Qt::OtherFocusReason);  // runs clear_results
 }
 
 }  // namespace zoltera::ui

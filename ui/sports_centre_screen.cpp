@@ -91,6 +91,8 @@ void SportsCentreScreen::check_count(TextBox box, const std::string& text) {
     model_.validate_count_text(box, text, view_);
 }
 
+// In this order: the notice goes first, and the count boxes' checks run on
+// their emptying after the model is reset.
 void SportsCentreScreen::restart() {
     view_.hide_notice();
     model_.reset();
