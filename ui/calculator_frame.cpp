@@ -1,61 +1,23 @@
 #include "calculator_frame.h"
 
-#include "zoltera/entry_number.h"
-
 #include <QAbstractButton>
 #include <QFocusEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 #include <algorithm>
+#include <stdexcept>
 
 #include "action_gate.h"
-#include "controls.h"
-#include "fonts.h"
-#include "message_boxes.h"
+#include "core_text.h"
+#include "look.h"
 #include "result_figure.h"
 #include "selection_combo.h"
-#include "shell.h"
 #include "twips.h"
 #include "volume_bar.h"
+#include "zoltera/entry_number.h"
 
 namespace zoltera::ui {
 
 namespace {
-
-struct SharedPlace {
-    FrameControl id;
-    const char* name;
-    int left, top, width, height;  // twips
-};
-
-// clang-format off
-constexpr SharedPlace SHARED_PLACES[] = {
-    {FrameControl::Combo1,         "Combo1",   3120, 4200,  855, 360},
-    {FrameControl::Combo2,         "Combo2",   3120, 4680,  855, 360},
-    {FrameControl::Combo3,         "Combo3",   3120, 5160,  855, 360},
-    {FrameControl::Label8,         "Label8",    480, 4200, 1455, 375},
-    {FrameControl::Label9,         "Label9",    480, 4680, 2295, 375},
-    {FrameControl::Label10,        "Label10",   480, 5160, 2415, 375},
-    {FrameControl::txtva,          "txtva",    2160, 6000, 1000, 315},
-    {FrameControl::hscvas,         "hscvas",   3480, 6000, 1000, 315},
-    {FrameControl::volume_label,   "Label5",    480, 5760, 1575, 735},
-    {FrameControl::txtp,           "txtp",     2160, 6840, 1000, 315},
-    {FrameControl::cboun,          "cboun",    3480, 6840, 1000, 360},
-    {FrameControl::power_label,    "Label6",    480, 6600, 1095, 615},
-    {FrameControl::calculate_button, "Command1", 5040, 5040, 1245, 855},
-    {FrameControl::reset_button,   "Command4", 6600, 5040, 1245, 855},
-    {FrameControl::back_button,    "Command2", 5040, 6360, 1245, 855},
-    {FrameControl::exit_button,    "Command3", 6600, 6360, 1245, 855},
-    {FrameControl::various_button, "Command5", 6240,  240, 1455, 375},
-};
-// clang-format on
-
-const SharedPlace& shared_place(FrameControl id) {
-    return *std::find_if(std::begin(SHARED_PLACES), std::end(SHARED_PLACES),
-                         [id](const SharedPlace& place) { return place.id == id; });
-}
 
 QStringList whole_numbers(int first, int last) {
     QStringList items;
@@ -63,42 +25,36 @@ QStringList whole_numbers(int first, int last) {
     return items;
 }
 
-QString from_view(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString unit_name(PowerUnit unit) { return qt_text(unit_text(unit)); }
 
 PowerUnit unit_of(const QString& text) {
-    return text == from_view(unit_text(PowerUnit::kcal_per_h)) ? PowerUnit::kcal_per_h : PowerUnit::kW;
-}
-
-QLineEdit* make_text_box(QWidget* parent, const QString& name, const QRect& pixels, const QColor& ink,
-                         bool locked) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(pixels);
-    box->setFont(system_font());
-    box->setReadOnly(locked);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, ink);
-    box->setPalette(palette);
-    return box;
-}
-
-const QColor INPUT_BLUE{0x00, 0x00, 0xFF};
-const QColor RESULT_RED{0xFF, 0x00, 0x00};
-
-QRect pixels_of(const QRect& twips) {
-    return twips_rect(twips.x(), twips.y(), twips.width(), twips.height());
+    return text == unit_name(PowerUnit::kcal_per_h) ? PowerUnit::kcal_per_h : PowerUnit::kW;
 }
 
 }  // namespace
 
-CalculatorFrame::CalculatorFrame(Shell& shell, const CalculatorStyle& style)
+struct CalculatorFrame::ResultBox {
+    TextBox box;
+    QRect twips;
+};
+
+struct CalculatorFrame::VolumeBarRow {
+    const char* name;
+    QRect twips;
+};
+
+// Not an input: gaining the focus clears nothing.
+struct CalculatorFrame::UnitCombo {
+    QRect twips;
+};
+
+CalculatorFrame::CalculatorFrame(Navigator& navigator, MessageBoxes& boxes,
+                                 const CalculatorStyle& style)
     : StandardWindow({style.object_name, style.caption,
                       {STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS},
                       QStringLiteral("title_banner_calc")}),
-      shell_(shell),
-      overrides_(style.overrides) {
+      navigator_(navigator),
+      boxes_(boxes) {
     add_standard_frame();
     // The inputs group and the temperatures group.
     for (const QRect& group : {QRect(QPoint(240, 1080), QPoint(5760, 3840)),
@@ -109,7 +65,7 @@ CalculatorFrame::CalculatorFrame(Shell& shell, const CalculatorStyle& style)
         add_line(l, b, r, b, 2);
         add_line(l, t, l, b, 2);
     }
-    build_shared_controls();
+    build_shared_controls(style.overrides);
     wire_shared_controls();
 }
 
@@ -122,130 +78,160 @@ CalculatorFrame::~CalculatorFrame() {
     }
 }
 
-QString CalculatorFrame::name_of(FrameControl id) const {
-    for (const FrameOverride& o : overrides_) {
-        if (o.control == id && !o.name.isEmpty()) return o.name;
-    }
-    return QString::fromLatin1(shared_place(id).name);
-}
-
-QRect CalculatorFrame::place(FrameControl id) const {
-    const SharedPlace& p = shared_place(id);
-    QSize size(p.width, p.height);
-    for (const FrameOverride& o : overrides_) {
-        if (o.control == id && o.size_twips.isValid()) size = o.size_twips;
-    }
-    return twips_rect(p.left, p.top, size.width(), size.height());
-}
-
-void CalculatorFrame::build_shared_controls() {
-    using enum FrameControl;
-    const QFont label_font = arial_font(11.25, true);
-    const QFont picture_font = arial_font(8.25, true);
-    auto label = [&](FrameControl id, const QString& text) {
-        controls_[id] = make_label(this, name_of(id), text, place(id), label_font);
+// The frame's controls in the order they are created, which is also the
+// order of their stacking and of the focus chain before the screen sets its
+// Tab order.
+void CalculatorFrame::build_shared_controls(const std::vector<FrameOverride>& overrides) {
+    using FrameRow = std::variant<Control, InputCombo, ResultBox, VolumeBarRow, UnitCombo>;
+    // A row of the frame and, for a button, what a click on it runs.
+    struct Shared {
+        FrameRow row;
+        void (CalculatorFrame::*action)() = nullptr;
     };
-    auto picture_button = [&](FrameControl id, const QString& caption, const QString& picture) {
-        controls_[id] = make_picture_button(this, name_of(id), caption, picture, place(id), picture_font);
+    // A screen's own name and size for a row, where it gives them.
+    const auto apply = [&overrides](FrameRow& row) {
+        auto* control = std::get_if<Control>(&row);
+        auto* result = std::get_if<ResultBox>(&row);
+        const QString name = control  ? QString::fromLatin1(control->name)
+                             : result ? qt_text(control_name(result->box))
+                                      : QString();
+        QRect* twips = control ? &control->twips : result ? &result->twips : nullptr;
+        for (const FrameOverride& o : overrides) {
+            if (name != QLatin1String(o.control)) continue;
+            if (o.name != nullptr && control != nullptr) control->name = o.name;
+            if (o.size_twips.isValid() && twips != nullptr) twips->setSize(o.size_twips);
+        }
     };
-
-    label(Label8, QStringLiteral("Tª red  [ºC]"));
-    label(Label9, QStringLiteral("Tª utilización [ºC]"));
-    label(Label10, QStringLiteral("Tª acumulación [ºC]"));
-    label(volume_label, QStringLiteral("Volumen acumulación"));
-    label(power_label, QStringLiteral("Potencia caldera"));
-
-    controls_[Combo1] = make_combo(ComboBox::Combo1, place(Combo1), whole_numbers(5, 15), "10", {});
-    controls_[Combo2] = make_combo(ComboBox::Combo2, place(Combo2), whole_numbers(42, 50), "45", {});
-    controls_[Combo3] = make_combo(ComboBox::Combo3, place(Combo3), whole_numbers(57, 60), "60", {});
-    for (FrameControl id : {Combo1, Combo2, Combo3}) watch_focus(controls_[id], ClearMode::results_and_bar);
-
-    auto* volume = make_text_box(this, name_of(txtva), place(txtva), RESULT_RED, true);
-    auto* power = make_text_box(this, name_of(txtp), place(txtp), RESULT_RED, true);
-    controls_[txtva] = text_boxes_[TextBox::txtva] = volume;
-    controls_[txtp] = text_boxes_[TextBox::txtp] = power;
-    keep_figures_whole(volume);
-    keep_figures_whole(power);
-
-    bar_ = new VolumeBar(this, name_of(hscvas));
-    bar_->setGeometry(place(hscvas));
-    controls_[hscvas] = bar_;
-
-    // cboun is not an input: gaining the focus clears nothing.
-    unit_ = make_combo(ComboBox::cboun, place(cboun),
-                       {from_view(unit_text(PowerUnit::kcal_per_h)), from_view(unit_text(PowerUnit::kW))},
-                       from_view(unit_text(PowerUnit::kW)), {});
-    controls_[cboun] = unit_;
-
-    picture_button(calculate_button, QStringLiteral("&CALCULAR"), QStringLiteral("icon_calculate"));
-    picture_button(reset_button, QStringLiteral("&REINICIAR"), QStringLiteral("icon_reset"));
-    picture_button(back_button, QStringLiteral("&ATRAS"), QStringLiteral("icon_back"));
-    picture_button(exit_button, QStringLiteral("&SALIR"), QStringLiteral("icon_exit"));
-    controls_[various_button] = make_text_button(this, name_of(various_button), QStringLiteral("&VARIOS"),
-                                                 place(various_button), ACCENT_SALMON,
-                                                 arial_font(9.75, true));
+    // The temperatures a calculation takes when the user chooses none.
+    const WaterTemperatures defaults;
+    const auto temperature = [](ComboBox id, QRect twips, int first, int last, double default_at) {
+        return InputCombo{id, twips, {whole_numbers(first, last), QString::number(default_at)}};
+    };
+    using enum ComboBox;
+    const FontRole big = FontRole::label;
+    // clang-format off
+    const Shared shared[] = {
+     //                  name or id       left   top  width height  text, items or picture
+        {label(         "Label8",       { 480, 4200, 1455, 375}, "Tª red  [ºC]", big)},
+        {label(         "Label9",       { 480, 4680, 2295, 375}, "Tª utilización [ºC]", big)},
+        {label(         "Label10",      { 480, 5160, 2415, 375}, "Tª acumulación [ºC]", big)},
+        {label(         "Label5",       { 480, 5760, 1575, 735}, "Volumen acumulación", big)},
+        {label(         "Label6",       { 480, 6600, 1095, 615}, "Potencia caldera", big)},
+        {temperature(   Combo1,         {3120, 4200,  855, 360}, 5, 15, defaults.mains_temp)},
+        {temperature(   Combo2,         {3120, 4680,  855, 360}, 42, 50, defaults.use_temp)},
+        {temperature(   Combo3,         {3120, 5160,  855, 360}, 57, 60, defaults.storage_temp)},
+        {ResultBox{     TextBox::txtva, {2160, 6000, 1000, 315}}},
+        {ResultBox{     TextBox::txtp,  {2160, 6840, 1000, 315}}},
+        {VolumeBarRow{  "hscvas",       {3480, 6000, 1000, 315}}},
+        {UnitCombo{                     {3480, 6840, 1000, 360}}},
+        {picture_button("Command1",     {5040, 5040, 1245, 855}, "&CALCULAR", "icon_calculate"),
+         &CalculatorFrame::calculate},
+        {picture_button("Command4",     {6600, 5040, 1245, 855}, "&REINICIAR", "icon_reset"),
+         &CalculatorFrame::restart},
+        {picture_button("Command2",     {5040, 6360, 1245, 855}, "&ATRAS", "icon_back"),
+         &CalculatorFrame::go_back},
+        {picture_button("Command3",     {6600, 6360, 1245, 855}, "&SALIR", "icon_exit"),
+         &CalculatorFrame::ask_exit},
+        {text_button(   "Command5",     {6240,  240, 1455, 375}, "&VARIOS", ACCENT_SALMON),
+         &CalculatorFrame::show_various},
+    };
+    // clang-format on
+    for (Shared control : shared) {
+        apply(control.row);
+        QWidget* built = std::visit([this](const auto& row) { return add_row(row); }, control.row);
+        if (control.action == nullptr) continue;
+        auto* button = qobject_cast<QAbstractButton*>(built);
+        if (button == nullptr) throw std::logic_error("a frame action on no button");
+        action_gate::on_click(button, this, [this, action = control.action] { (this->*action)(); });
+    }
 }
 
 void CalculatorFrame::wire_shared_controls() {
-    using enum FrameControl;
-    auto clicked = [this](FrameControl id, std::function<void()> action) {
-        action_gate::on_click(static_cast<QAbstractButton*>(controls_[id]), this, std::move(action));
-    };
-    clicked(calculate_button, [this] { calculate(); });
-    clicked(reset_button, [this] { restart(); });
-    clicked(back_button, [this] { shell_.back_to_menu(this); });
-    clicked(exit_button, [this] { shell_.confirm_exit(this); });
-    clicked(various_button, [this] { shell_.show_reference(); });
-
     // A move of the user's (arrow, track, drag, key, wheel) that the gate
     // refuses leaves the box where it was.
     connect(bar_, &QScrollBar::actionTriggered, this, [this] {
         if (!action_gate::admits(bar_)) bar_->setSliderPosition(bar_->value());
     });
-    connect(bar_, &QScrollBar::valueChanged, this, &CalculatorFrame::on_bar_changed);
+    // The model takes the new position itself as its step begins. Without a
+    // result the bar is disabled, and only a step with a result moves it.
+    connect(bar_, &QScrollBar::valueChanged, this,
+            [this](int position) { model().step_volume(position, shown_unit(), view()); });
     connect(unit_, &QComboBox::activated, this, [this](int index) {
         model().set_power_unit(unit_of(unit_->itemText(index)), view());
     });
 }
 
-void CalculatorFrame::on_bar_changed(int value) {
-    model().position = static_cast<std::int16_t>(value);
-    step_volume(value);
+void CalculatorFrame::go_back() { navigator_.back_to_menu(this); }
+
+void CalculatorFrame::ask_exit() { navigator_.confirm_exit(this); }
+
+void CalculatorFrame::show_various() { navigator_.show_reference(); }
+
+void CalculatorFrame::add_own_controls(std::span<const ScreenControl> rows) {
+    for (const ScreenControl& row : rows) std::visit([this](const auto& r) { add_row(r); }, row);
 }
 
-SelectionCombo* CalculatorFrame::make_combo(ComboBox id, const QRect& pixels, const QStringList& items,
-                                            const QString& default_text, const QString& initial_text) {
-    auto* combo = new SelectionCombo(this, from_view(control_name(id)), items,
-                                     default_text, initial_text);
-    combo->setGeometry(pixels);
+QWidget* CalculatorFrame::add_row(const Control& row) { return add_control(*this, row); }
+
+QWidget* CalculatorFrame::add_row(const CountBox& row) {
+    QLineEdit* edit = add_text_box(row.box, row.twips, INPUT_BLUE, false);
+    watch_focus(edit, row.clears);
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, box = row.box](const QString& text) { check_count(box, text.toStdString()); });
+    return edit;
+}
+
+QWidget* CalculatorFrame::add_row(const InputCombo& row) {
+    SelectionCombo* combo = add_combo(row.id, row.twips, row.choices);
+    watch_focus(combo, ClearMode::results_and_bar);
+    if (row.locked) combo->set_locked(true);
+    return combo;
+}
+
+QWidget* CalculatorFrame::add_row(const ResultBox& row) {
+    QLineEdit* box = add_text_box(row.box, row.twips, OUTPUT_RED, true);
+    keep_figures_whole(box);
+    return box;
+}
+
+QWidget* CalculatorFrame::add_row(const VolumeBarRow& row) {
+    bar_ = new VolumeBar(this, QString::fromLatin1(row.name));
+    bar_->setGeometry(twips_rect(row.twips));
+    return bar_;
+}
+
+QWidget* CalculatorFrame::add_row(const UnitCombo& row) {
+    const QString kW = unit_name(PowerUnit::kW);
+    unit_ = add_combo(ComboBox::cboun, row.twips, {{unit_name(PowerUnit::kcal_per_h), kW}, kW});
+    return unit_;
+}
+
+QLineEdit* CalculatorFrame::add_text_box(TextBox box, const QRect& twips, const QColor& ink,
+                                         bool read_only) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(qt_text(control_name(box)));
+    edit->setGeometry(twips_rect(twips));
+    edit->setFont(font_of(FontRole::box));
+    edit->setReadOnly(read_only);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, ink);
+    edit->setPalette(palette);
+    text_boxes_[box] = edit;
+    return edit;
+}
+
+SelectionCombo* CalculatorFrame::add_combo(ComboBox id, const QRect& twips,
+                                           const ComboChoices& choices) {
+    auto* combo = new SelectionCombo(this, qt_text(control_name(id)), choices.items,
+                                     choices.default_text, choices.initial_text);
+    combo->setGeometry(twips_rect(twips));
     combos_[id] = combo;
     return combo;
 }
 
-QLineEdit* CalculatorFrame::add_count_box(TextBox box, const QRect& twips, ClearMode mode,
-                                          std::function<void(const std::string&)> validator) {
-    auto* edit = make_text_box(this, from_view(control_name(box)), pixels_of(twips),
-                               INPUT_BLUE, false);
-    text_boxes_[box] = edit;
-    watch_focus(edit, mode);
-    connect(edit, &QLineEdit::textChanged, this,
-            [validator = std::move(validator)](const QString& text) { validator(text.toStdString()); });
-    return edit;
-}
-
-SelectionCombo* CalculatorFrame::add_combo(ComboBox id, const QRect& twips, const QStringList& items,
-                                           const QString& default_text, const QString& initial_text) {
-    SelectionCombo* combo = make_combo(id, pixels_of(twips), items, default_text, initial_text);
-    watch_focus(combo, ClearMode::results_and_bar);
-    return combo;
-}
-
-QLabel* CalculatorFrame::add_label(const QString& name, const QString& text, const QRect& twips,
-                                   double points) {
-    return make_label(this, name, text, pixels_of(twips), arial_font(points, true));
-}
-
-void CalculatorFrame::set_tab_order(const std::vector<QWidget*>& order) {
+void CalculatorFrame::set_tab_order(std::initializer_list<const char*> names) {
+    std::vector<QWidget*> order;
+    for (const char* name : names) order.push_back(&control_named<QWidget>(*this, name));
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     if (!order.empty()) order.front()->setFocus();
 }
@@ -290,8 +276,13 @@ double CalculatorFrame::combo_real(ComboBox id) const {
     return read_entry_number(c->default_text().toStdString()).value_or(0);
 }
 
+std::string CalculatorFrame::text_of(TextBox box) const {
+    return text_boxes_.at(box)->text().toStdString();
+}
+
 WaterTemperatures CalculatorFrame::temperatures() const {
-    return {combo_real(ComboBox::Combo1), combo_real(ComboBox::Combo2), combo_real(ComboBox::Combo3)};
+    using enum ComboBox;
+    return {combo_real(Combo1), combo_real(Combo2), combo_real(Combo3)};
 }
 
 int CalculatorFrame::chosen_index(ComboBox id) const {
@@ -304,15 +295,15 @@ void CalculatorFrame::restore_defaults(std::initializer_list<ComboBox> ids) {
 }
 
 void CalculatorFrame::warn(std::string_view message) {
-    shell_.message_boxes().ask(this, warning_request(from_view(message)));
+    boxes_.ask(this, warning_request(qt_text(message)));
 }
 
 void CalculatorFrame::show_text(TextBox box, std::string_view text) {
-    text_boxes_.at(box)->setText(from_view(text));  // a changed count box runs its validator
+    text_boxes_.at(box)->setText(qt_text(text));  // a changed count box runs its validator
 }
 
 void CalculatorFrame::show_choice(ComboBox combo, std::string_view text) {
-    combos_.at(combo)->write_text(from_view(text));
+    combos_.at(combo)->write_text(qt_text(text));
 }
 
 void CalculatorFrame::show_position(int position) {
@@ -321,12 +312,8 @@ void CalculatorFrame::show_position(int position) {
 
 void CalculatorFrame::enable_bar(bool enabled) { bar_->setEnabled(enabled); }
 
-QWidget* CalculatorFrame::control(FrameControl id) const { return controls_.at(id); }
-
 QLineEdit* CalculatorFrame::text_box(TextBox box) const { return text_boxes_.at(box); }
 
 SelectionCombo* CalculatorFrame::combo(ComboBox id) const { return combos_.at(id); }
-
-QScrollBar* CalculatorFrame::volume_bar() const { return bar_; }
 
 }  // namespace zoltera::ui

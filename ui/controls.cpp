@@ -1,12 +1,17 @@
 #include "controls.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
+#include <string>
 
 #include "assets.h"
 #include "screen_style.h"
+#include "twips.h"
 
 namespace zoltera::ui {
 
@@ -37,13 +42,13 @@ void set_face(QWidget* widget, const QColor& face) {
     widget->setStyle(button_style());
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::ButtonText, BLACK);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-}  // namespace
-
+// A label with a transparent ground, its text wrapped, with an optional
+// single border.
 QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                    const QFont& font, const QColor& colour, bool border) {
     auto* label = new QLabel(text, parent);
@@ -64,6 +69,7 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text, co
     return label;
 }
 
+// A command button showing only its caption, on the face colour given.
 QPushButton* make_text_button(QWidget* parent, const QString& name, const QString& caption,
                               const QRect& rect, const QColor& face, const QFont& font) {
     auto* button = new QPushButton(caption, parent);
@@ -76,6 +82,8 @@ QPushButton* make_text_button(QWidget* parent, const QString& name, const QStrin
     return button;
 }
 
+// A command button with its picture above the caption, on a white face.
+// An empty caption shows the picture alone.
 QToolButton* make_picture_button(QWidget* parent, const QString& name, const QString& caption,
                                  const QString& picture, const QRect& rect, const QFont& font) {
     auto* button = new QToolButton(parent);
@@ -94,6 +102,8 @@ QToolButton* make_picture_button(QWidget* parent, const QString& name, const QSt
     return button;
 }
 
+// A picture at its own size from the top-left corner, with an optional
+// single border.
 QLabel* make_image(QWidget* parent, const QString& name, const QString& picture, const QRect& rect,
                    bool border) {
     auto* image = new QLabel(parent);
@@ -107,6 +117,65 @@ QLabel* make_image(QWidget* parent, const QString& name, const QString& picture,
         image->setLineWidth(1);
     }
     return image;
+}
+
+// A list of lines, unsorted and hidden at first; `ink`, where given, for
+// its text.
+QListWidget* make_list(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
+                       const QColor& ink) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(rect);
+    list->setFont(font);
+    if (ink.isValid()) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Text, ink);
+        list->setPalette(palette);
+    }
+    list->setSortingEnabled(false);
+    list->hide();
+    return list;
+}
+
+}  // namespace
+
+QWidget* add_control(QWidget& parent, const Control& row) {
+    const QString name = QString::fromLatin1(row.name);
+    const QString text = QString::fromUtf8(row.text);
+    const QString picture = QString::fromLatin1(row.picture);
+    const QRect rect = twips_rect(row.twips);
+    const QFont font = font_of(row.font);
+    const QColor colour = row.colour.isValid() ? row.colour : WHITE;
+    switch (row.kind) {
+        case Kind::label:
+        case Kind::framed_label: {
+            const bool framed = row.kind == Kind::framed_label;
+            QLabel* label = make_label(&parent, name, text, rect, font, colour, framed);
+            label->setAlignment(row.alignment);
+            if (framed) label->setMargin(4);
+            return label;
+        }
+        case Kind::text_button: return make_text_button(&parent, name, text, rect, colour, font);
+        case Kind::picture_button:
+            return make_picture_button(&parent, name, text, picture, rect, font);
+        case Kind::image: return make_image(&parent, name, picture, rect, false);
+        case Kind::framed_image: return make_image(&parent, name, picture, rect, true);
+        case Kind::list: return make_list(&parent, name, rect, font, row.colour);
+    }
+    throw std::logic_error("a control of no known kind");
+}
+
+void add_controls(QWidget& parent, std::span<const Control> rows) {
+    for (const Control& row : rows) add_control(parent, row);
+}
+
+void no_control_named(const QWidget& parent, const char* name) {
+    throw std::logic_error("no control " + std::string(name) + " of that kind on " +
+                           parent.objectName().toStdString());
+}
+
+QAbstractButton& button_named(QWidget& parent, const char* name) {
+    return control_named<QAbstractButton>(parent, name);
 }
 
 }  // namespace zoltera::ui

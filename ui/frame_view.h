@@ -16,7 +16,9 @@ public:
 
     void warn(std::string_view message) override { frame_.warn(message); }
     void show_text(TextBox box, std::string_view text) override { frame_.show_text(box, text); }
-    void show_choice(ComboBox combo, std::string_view text) override { frame_.show_choice(combo, text); }
+    void show_choice(ComboBox combo, std::string_view text) override {
+        frame_.show_choice(combo, text);
+    }
     void show_position(int position) override { frame_.show_position(position); }
     void enable_bar(bool enabled) override { frame_.enable_bar(enabled); }
 

@@ -1,11 +1,10 @@
 #include "hotel_screen.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
-#include "controls.h"
 #include "focus_ring.h"
 #include "selection_combo.h"
-#include "twips.h"
 
 namespace zoltera::ui {
 
@@ -16,71 +15,59 @@ const QStringList STAR_ITEMS = {QStringLiteral("5"), QStringLiteral("4"), QStrin
                                 QStringLiteral("2-1")};
 
 CalculatorStyle hotel_style() {
-    return {QStringLiteral("hoteles"),
-            QStringLiteral("ZOLTERA HOTELES"),
-            {{FrameControl::power_label, {}, QSize(1335, 615)}}};
+    return {QStringLiteral("hoteles"), QStringLiteral("ZOLTERA HOTELES"),
+            {{"Label6", nullptr, {1335, 615}}}};
 }
 
 }  // namespace
 
-HotelScreen::HotelScreen(Shell& shell) : CalculatorFrame(shell, hotel_style()) {
-    build_own_controls();
-    using enum FrameControl;
-    set_tab_order({control(back_button), control(calculate_button), room(RoomType::double_bath),
-                   room(RoomType::single_bath), control(txtva), control(txtp),
-                   room(RoomType::double_shower), combo(ComboBox::cboes), control(hscvas),
-                   control(cboun), control(reset_button), control(exit_button), control(Combo3),
-                   control(Combo1), control(Combo2), combo(ComboBox::Combo4),
-                   room(RoomType::single_shower), control(various_button)});
-    // Created on its first showing: the focus goes into txtnhd, not to
-    // ATRAS, the first of the Tab order.
-    room(RoomType::double_bath)->setFocus(Qt::OtherFocusReason);
-    std::vector<QLineEdit*> ring;
-    for (const RoomType type : ROOM_TYPES) ring.push_back(room(type));
-    new FocusRing(ring, this);
-}
-
-void HotelScreen::build_own_controls() {
-    add_label(QStringLiteral("Label2"), QStringLiteral("Hab. dobles con bañera"), {480, 1320, 2415, 375}, 9.75);
-    add_room_box(RoomType::double_bath, {3000, 1320, 1000, 315});
-    add_label(QStringLiteral("Label3"), QStringLiteral("Hab. individuales con bañera"), {480, 1800, 2295, 615},
-              9.75);
-    add_room_box(RoomType::single_bath, {3000, 1920, 1000, 315});
-    add_label(QStringLiteral("Label7"), QStringLiteral("Hab dobles con ducha"), {480, 2640, 2415, 375}, 9.75);
-    add_room_box(RoomType::double_shower, {3000, 2640, 1000, 315});
-    add_label(QStringLiteral("Label12"), QStringLiteral("Hab individuales con ducha"), {480, 3120, 2415, 615},
-              9.75);
-    add_room_box(RoomType::single_shower, {3000, 3240, 1000, 315});
-
-    add_label(QStringLiteral("Label11"), QStringLiteral("litros/bañera"), {4320, 1200, 1335, 255}, 9.75);
-    add_combo(ComboBox::Combo4, {4440, 1560, 855, 360},
-              {QStringLiteral("120"), QStringLiteral("150"), QStringLiteral("180")}, QStringLiteral("150"));
-    add_label(QStringLiteral("Label1"), QStringLiteral("Nº Estrellas"), {4320, 2880, 1455, 255}, 11.25);
-    add_combo(ComboBox::cboes, {4680, 3240, 645, 360}, STAR_ITEMS, STAR_ITEMS.front());
-
-    make_image(this, QStringLiteral("Image2"), QStringLiteral("photo_hotel"),
-               twips_rect(6000, 1080, 1860, 2865), true);
-    add_label(QStringLiteral("Label4"), QStringLiteral("HOTELES"), {6240, 3960, 1335, 375}, 12);
-    add_label(QStringLiteral("Label13"), QStringLiteral("(Se supone hotel de ciudad)."), {4920, 4320, 3015, 375},
-              9.75);
-
+HotelScreen::HotelScreen(Navigator& navigator, MessageBoxes& boxes)
+    : SizingScreen(navigator, boxes, hotel_style()) {
+    using enum TextBox;
+    using enum ComboBox;
+    // clang-format off
+    const ScreenControl controls[] = {
+     //                  name or id    left   top  width height  text or items
+        label(          "Label2",     { 480, 1320, 2415,  375}, "Hab. dobles con bañera"),
+        CountBox{       txtnhd,       {3000, 1320, 1000,  315}},
+        label(          "Label3",     { 480, 1800, 2295,  615}, "Hab. individuales con bañera"),
+        CountBox{       txtnhi,       {3000, 1920, 1000,  315}},
+        label(          "Label7",     { 480, 2640, 2415,  375}, "Hab dobles con ducha"),
+        CountBox{       txtnhcdd,     {3000, 2640, 1000,  315}},
+        label(          "Label12",    { 480, 3120, 2415,  615}, "Hab individuales con ducha"),
+        CountBox{       txtnhcdi,     {3000, 3240, 1000,  315}},
+        label(          "Label11",    {4320, 1200, 1335,  255}, "litros/bañera"),
+        InputCombo{     Combo4,       {4440, 1560,  855,  360}, BATH_LITRES},
+        label(          "Label1",     {4320, 2880, 1455,  255}, "Nº Estrellas", FontRole::label),
+        InputCombo{     cboes,        {4680, 3240,  645,  360}, {STAR_ITEMS, STAR_ITEMS.front()}},
+        framed_image(   "Image2",     {6000, 1080, 1860, 2865}, "photo_hotel"),
+        label(          "Label4",     {6240, 3960, 1335,  375}, "HOTELES", FontRole::heading),
+        label(          "Label13",    {4920, 4320, 3015,  375}, "(Se supone hotel de ciudad)."),
+    };
+    // clang-format on
+    add_own_controls(controls);
     // A bracket from the two rooms-with-bath boxes into Combo4: the litres
     // per bath belong to those rooms.
     add_line(3975, 1485, 4215, 1485, 1);
     add_line(3960, 2070, 4200, 2070, 1);
     add_line(4200, 1500, 4200, 2085, 1);
     add_line(4200, 1755, 4440, 1755, 1);
-}
 
-void HotelScreen::add_room_box(RoomType type, const QRect& twips) {
-    add_count_box(room_box(type), twips, ClearMode::results_and_bar,
-                  [this, type](const std::string& text) { sizing_.validate_room_text(type, text, view_); });
+    set_tab_order({"Command2", "Command1", "txtnhd", "txtnhi", "txtva", "txtp", "txtnhcdd",
+                   "cboes", "hscvas", "cboun", "Command4", "Command3", "Combo3", "Combo1", "Combo2",
+                   "Combo4", "txtnhcdi", "Command5"});
+    // Created on its first showing: the focus goes into txtnhd, not to
+    // ATRAS, the first of the Tab order.
+    text_box(room_box(RoomType::double_bath))->setFocus(Qt::OtherFocusReason);
+    std::vector<QLineEdit*> ring;
+    for (const RoomType type : ROOM_TYPES) ring.push_back(text_box(room_box(type)));
+    new FocusRing(ring, this);
 }
 
 HotelInputs HotelScreen::read_inputs() const {
     HotelInputs inputs;
     for (const RoomType type : ROOM_TYPES) {
-        inputs.room_texts[static_cast<std::size_t>(type)] = room(type)->text().toStdString();
+        inputs.room_texts[static_cast<std::size_t>(type)] = text_of(room_box(type));
     }
     inputs.stars = static_cast<StarRating>(chosen_index(ComboBox::cboes));
     inputs.bath_litres = combo_real(ComboBox::Combo4);
@@ -88,21 +75,26 @@ HotelInputs HotelScreen::read_inputs() const {
     return inputs;
 }
 
-void HotelScreen::calculate() { sizing_.calculate(read_inputs(), view_); }
+// Each box checks the count of its own kind of room.
+void HotelScreen::check_count(TextBox box, const std::string& text) {
+    const auto room = std::ranges::find(ROOM_TYPES, box, room_box);
+    if (room != ROOM_TYPES.end()) model_.validate_room_text(*room, text, view_);
+}
 
-void HotelScreen::step_volume(int position) { sizing_.step_volume(position, shown_unit(), view_); }
-
+// In this order: the room boxes' checks run on their emptying, before txtva
+// is emptied and the model reset.
 void HotelScreen::restart() {
-    // Only a box whose text changes runs its validator, which accepts the
+    // Only a box whose text changes runs its check, which accepts the
     // empty text.
-    for (const RoomType type : ROOM_TYPES) show_text(room_box(type), "");
-    show_text(TextBox::txtva, "");
-    sizing_.reset();
-    enable_bar(false);
-    show_text(TextBox::txtp, "");
+    for (const RoomType type : ROOM_TYPES) view_.show_text(room_box(type), "");
+    view_.show_text(TextBox::txtva, "");
+    model_.reset();
+    view_.enable_bar(false);
+    view_.show_text(TextBox::txtp, "");
     restore_defaults({ComboBox::cboun, ComboBox::cboes, ComboBox::Combo1, ComboBox::Combo2,
                       ComboBox::Combo3, ComboBox::Combo4});
-    room(RoomType::double_bath)->setFocus(Qt::OtherFocusReason);
+    // Runs clear_results.
+    text_box(room_box(RoomType::double_bath))->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace zoltera::ui

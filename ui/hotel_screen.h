@@ -1,38 +1,21 @@
-// hoteles: the calculator screen of a city hotel, on the calculator frame,
-// with the HotelSizing it owns for the whole run. Its four room boxes form
+// hoteles: the calculator screen of a city hotel. Its four room boxes form
 // a ring that Enter and the arrow keys move round.
 #pragma once
 
-#include "calculator_frame.h"
-#include "frame_view.h"
+#include "sizing_screen.h"
 #include "zoltera/hotel_sizing.h"
-
-class QLineEdit;
 
 namespace zoltera::ui {
 
-class HotelScreen : public CalculatorFrame {
+class HotelScreen : public SizingScreen<HotelSizing, HotelInputs> {
     Q_OBJECT
 public:
-    explicit HotelScreen(Shell& shell);
-
-    const HotelSizing& sizing() const { return sizing_; }
-
-protected:
-    SizingModel& model() override { return sizing_; }
-    SizingView& view() override { return view_; }
-    void calculate() override;
-    void restart() override;
-    void step_volume(int position) override;
+    HotelScreen(Navigator& navigator, MessageBoxes& boxes);
 
 private:
-    void build_own_controls();
-    void add_room_box(RoomType room, const QRect& twips);
-    HotelInputs read_inputs() const;
-    QLineEdit* room(RoomType type) const { return text_box(room_box(type)); }
-
-    HotelSizing sizing_;
-    FrameView<> view_{*this};
+    HotelInputs read_inputs() const override;
+    void check_count(TextBox box, const std::string& text) override;
+    void restart() override;
 };
 
 }  // namespace zoltera::ui

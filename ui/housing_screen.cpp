@@ -2,9 +2,7 @@
 
 #include <QLineEdit>
 
-#include "controls.h"
 #include "selection_combo.h"
-#include "twips.h"
 
 namespace zoltera::ui {
 
@@ -14,51 +12,52 @@ namespace {
 const QStringList ROOMS_ITEMS = {QStringLiteral("Por defecto"), QStringLiteral("3 ó menos"),
                                  QStringLiteral("4"),           QStringLiteral("5"),
                                  QStringLiteral("6"),           QStringLiteral("Más de 6")};
-const QStringList APPLIANCE_ITEMS = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                     QStringLiteral("3")};
+// Baths (Combo5) or showers (Combo6) per dwelling.
+const ComboChoices APPLIANCES{
+    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+    QStringLiteral("1")};
 
 CalculatorStyle housing_style() {
-    return {QStringLiteral("viviendas"),
-            QStringLiteral("ZOLTERA VIVIENDAS"),
-            {{FrameControl::txtva, {}, QSize(1000, 360)}}};
+    return {QStringLiteral("viviendas"), QStringLiteral("ZOLTERA VIVIENDAS"),
+            {{"txtva", nullptr, {1000, 360}}}};
 }
 
 }  // namespace
 
-HousingScreen::HousingScreen(Shell& shell) : CalculatorFrame(shell, housing_style()) {
-    build_own_controls();
-    using enum FrameControl;
-    set_tab_order({txtnv_, control(calculate_button), control(txtva), control(txtp),
-                   control(back_button), control(hscvas), control(cboun), control(reset_button),
-                   control(exit_button), control(Combo1), control(Combo2), control(Combo3),
-                   combo(ComboBox::cbohab), combo(ComboBox::Combo4), combo(ComboBox::Combo5),
-                   combo(ComboBox::Combo6), control(various_button)});
-}
-
-void HousingScreen::build_own_controls() {
-    add_label(QStringLiteral("Label1"), QStringLiteral("Número viviendas"), {480, 1320, 2295, 375}, 11.25);
-    // Focus in txtnv empties the results but leaves the bar as it is.
-    txtnv_ = add_count_box(TextBox::txtnv, {3000, 1320, 1000, 360}, ClearMode::results_only,
-                           [this](const std::string& text) { sizing_.validate_count_text(text, view_); });
-    add_label(QStringLiteral("Label2"), QStringLiteral("Nº Bañeras/vivienda"), {480, 1920, 2415, 495}, 11.25);
-    add_combo(ComboBox::Combo5, {3000, 1920, 1000, 360}, APPLIANCE_ITEMS, QStringLiteral("1"));
-    add_label(QStringLiteral("Label11"), QStringLiteral("litros/bañera"), {4380, 1560, 1335, 255}, 9.75);
-    add_combo(ComboBox::Combo4, {4560, 1920, 855, 360},
-              {QStringLiteral("120"), QStringLiteral("150"), QStringLiteral("180")}, QStringLiteral("150"));
-    add_label(QStringLiteral("Label3"), QStringLiteral("Nº Duchas/vivienda"), {480, 2520, 2535, 375}, 11.25);
-    add_combo(ComboBox::Combo6, {3000, 2520, 1000, 360}, APPLIANCE_ITEMS, QStringLiteral("1"));
-    add_label(QStringLiteral("Label7"), QStringLiteral("Nº Hab./vivienda"), {480, 3240, 2175, 255}, 11.25);
-    add_combo(ComboBox::cbohab, {2520, 3240, 1485, 360}, ROOMS_ITEMS, ROOMS_ITEMS.front());
-    make_image(this, QStringLiteral("Image1"), QStringLiteral("photo_housing"),
-               twips_rect(6000, 1080, 1860, 2865), true);
-    add_label(QStringLiteral("Label4"), QStringLiteral("VIVIENDAS"), {6240, 3960, 1575, 375}, 12);
+HousingScreen::HousingScreen(Navigator& navigator, MessageBoxes& boxes)
+    : SizingScreen(navigator, boxes, housing_style()) {
+    using enum ComboBox;
+    const FontRole big = FontRole::label;
+    const ComboChoices rooms{ROOMS_ITEMS, ROOMS_ITEMS.front()};
+    // clang-format off
+    const ScreenControl controls[] = {
+     //                name or id       left   top  width height  text or items
+        label(        "Label1",       { 480, 1320, 2295,  375}, "Número viviendas", big),
+        // Moving into txtnv empties the results but leaves the bar as it is.
+        CountBox{     TextBox::txtnv, {3000, 1320, 1000,  360}, ClearMode::results_only},
+        label(        "Label2",       { 480, 1920, 2415,  495}, "Nº Bañeras/vivienda", big),
+        InputCombo{   Combo5,         {3000, 1920, 1000,  360}, APPLIANCES},
+        label(        "Label11",      {4380, 1560, 1335,  255}, "litros/bañera"),
+        InputCombo{   Combo4,         {4560, 1920,  855,  360}, BATH_LITRES},
+        label(        "Label3",       { 480, 2520, 2535,  375}, "Nº Duchas/vivienda", big),
+        InputCombo{   Combo6,         {3000, 2520, 1000,  360}, APPLIANCES},
+        label(        "Label7",       { 480, 3240, 2175,  255}, "Nº Hab./vivienda", big),
+        InputCombo{   cbohab,         {2520, 3240, 1485,  360}, rooms},
+        framed_image( "Image1",       {6000, 1080, 1860, 2865}, "photo_housing"),
+        label(        "Label4",       {6240, 3960, 1575,  375}, "VIVIENDAS", FontRole::heading),
+    };
+    // clang-format on
+    add_own_controls(controls);
     // The litres per bath belong to the baths.
     add_line(3990, 2070, 4560, 2070, 1);
+    set_tab_order({"txtnv", "Command1", "txtva", "txtp", "Command2", "hscvas", "cboun", "Command4",
+                   "Command3", "Combo1", "Combo2", "Combo3", "cbohab", "Combo4", "Combo5", "Combo6",
+                   "Command5"});
 }
 
 HousingInputs HousingScreen::read_inputs() const {
     HousingInputs inputs;
-    inputs.count_text = txtnv_->text().toStdString();
+    inputs.count_text = text_of(TextBox::txtnv);
     inputs.baths_per_dwelling = combo_real(ComboBox::Combo5);
     inputs.showers_per_dwelling = combo_real(ComboBox::Combo6);
     inputs.bath_litres = combo_real(ComboBox::Combo4);
@@ -67,19 +66,21 @@ HousingInputs HousingScreen::read_inputs() const {
     return inputs;
 }
 
-void HousingScreen::calculate() { sizing_.calculate(read_inputs(), view_); }
+void HousingScreen::check_count(TextBox, const std::string& text) {
+    model_.validate_count_text(text, view_);
+}
 
-void HousingScreen::step_volume(int position) { sizing_.step_volume(position, shown_unit(), view_); }
-
+// In this order: the count box's check runs on its emptying, before the
+// model is reset.
 void HousingScreen::restart() {
-    show_text(TextBox::txtnv, "");  // the validator accepts the empty text
-    sizing_.reset();
-    show_text(TextBox::txtva, "");
-    show_text(TextBox::txtp, "");
-    enable_bar(false);
+    view_.show_text(TextBox::txtnv, "");  // the check accepts the empty text
+    model_.reset();
+    view_.show_text(TextBox::txtva, "");
+    view_.show_text(TextBox::txtp, "");
+    view_.enable_bar(false);
     restore_defaults({ComboBox::cboun, ComboBox::cbohab, ComboBox::Combo1, ComboBox::Combo2,
                       ComboBox::Combo3, ComboBox::Combo4, ComboBox::Combo5, ComboBox::Combo6});
-    txtnv_->setFocus(Qt::OtherFocusReason);
+    text_box(TextBox::txtnv)->setFocus(Qt::OtherFocusReason);  // runs clear_results
 }
 
 }  // namespace zoltera::ui

@@ -1,36 +1,20 @@
-// viviendas: the calculator screen of a block of dwellings, on the
-// calculator frame, with the HousingSizing it owns for the whole run.
+// viviendas: the calculator screen of a block of dwellings.
 #pragma once
 
-#include "calculator_frame.h"
-#include "frame_view.h"
+#include "sizing_screen.h"
 #include "zoltera/housing_sizing.h"
-
-class QLineEdit;
 
 namespace zoltera::ui {
 
-class HousingScreen : public CalculatorFrame {
+class HousingScreen : public SizingScreen<HousingSizing, HousingInputs> {
     Q_OBJECT
 public:
-    explicit HousingScreen(Shell& shell);
-
-    const HousingSizing& sizing() const { return sizing_; }
-
-protected:
-    SizingModel& model() override { return sizing_; }
-    SizingView& view() override { return view_; }
-    void calculate() override;
-    void restart() override;
-    void step_volume(int position) override;
+    HousingScreen(Navigator& navigator, MessageBoxes& boxes);
 
 private:
-    void build_own_controls();
-    HousingInputs read_inputs() const;
-
-    HousingSizing sizing_;
-    FrameView<> view_{*this};
-    QLineEdit* txtnv_ = nullptr;
+    HousingInputs read_inputs() const override;
+    void check_count(TextBox box, const std::string& text) override;
+    void restart() override;
 };
 
 }  // namespace zoltera::ui

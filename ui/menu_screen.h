@@ -1,16 +1,15 @@
 // Form1, the main menu.
 #pragma once
 
+#include "navigator.h"
 #include "standard_window.h"
 
 namespace zoltera::ui {
 
-class Shell;
-
 class MenuScreen : public StandardWindow {
     Q_OBJECT
 public:
-    explicit MenuScreen(Shell& shell);
+    explicit MenuScreen(Navigator& navigator);
 };
 
 }  // namespace zoltera::ui

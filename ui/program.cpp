@@ -4,7 +4,7 @@
 
 #include "action_gate.h"
 #include "assets.h"
-#include "fonts.h"
+#include "look.h"
 #include "shell.h"
 
 namespace zoltera::ui {

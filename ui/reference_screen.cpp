@@ -1,17 +1,33 @@
 #include "reference_screen.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QToolButton>
+#include <functional>
 
 #include "action_gate.h"
 #include "controls.h"
-#include "fonts.h"
 #include "reference_texts.h"
-#include "twips.h"
 
 namespace zoltera::ui {
+
+namespace {
+
+// clang-format off
+constexpr QColor SALMON = ACCENT_SALMON;
+constexpr FontRole SMALL = FontRole::caption;
+constexpr Control CONTROLS[] = {
+ //                 name        left   top  width height  caption or picture
+    picture_button("Command2", {6720, 6480, 1245,  855}, "&ATRAS", "icon_back"),
+    image(         "Picture1", { 120,  960, 7815, 6375}, "legionella_chart"),
+    list(          "mensaje",  { 720, 1320, 6615, 4470}, FontRole::reference),
+    text_button(   "Command1", {5160, 6960, 1455,  375}, "&LEGIONELA",   SALMON, SMALL),
+    text_button(   "Command3", {2040, 6960, 1455,  375}, "&TEMP. CALC.", SALMON, SMALL),
+    text_button(   "Command4", {3600, 6960, 1455,  375}, "&NORMATIVA",   SALMON, SMALL),
+};
+// clang-format on
+
+}  // namespace
 
 ReferenceScreen::ReferenceScreen()
     : StandardWindow({QStringLiteral("Form2"), QStringLiteral("VARIOS"), {8040, 7560},
@@ -21,31 +37,23 @@ ReferenceScreen::ReferenceScreen()
     add_line(0, 885, 0, 7605, 8);
     add_line(-45, 7530, 7995, 7530, 4);
 
-    // Created in tab order.
-    const QFont small = arial_font(8.25, true);
-    auto* back = make_picture_button(this, "Command2", "&ATRAS", "icon_back", twips_rect(6720, 6480, 1245, 855), small);
-    chart_ = make_image(this, "Picture1", "legionella_chart", twips_rect(120, 960, 7815, 6375), false);
+    add_controls(*this, CONTROLS);  // in Tab order
+    chart_ = &control_named<QLabel>(*this, "Picture1");
+    list_ = &control_named<QListWidget>(*this, "mensaje");
     chart_->setFocusPolicy(Qt::StrongFocus);
     chart_->hide();
-    list_ = new QListWidget(this);
-    list_->setObjectName("mensaje");
-    list_->setGeometry(twips_rect(720, 1320, 6615, 4470));
-    list_->setFont(arial_font(12, false));
-    list_->setSortingEnabled(false);
-    list_->hide();
-    auto* legionella = make_text_button(this, "Command1", "&LEGIONELA", twips_rect(5160, 6960, 1455, 375), ACCENT_SALMON, small);
-    auto* temperatures = make_text_button(this, "Command3", "&TEMP. CALC.", twips_rect(2040, 6960, 1455, 375), ACCENT_SALMON, small);
-    auto* regulations = make_text_button(this, "Command4", "&NORMATIVA", twips_rect(3600, 6960, 1455, 375), ACCENT_SALMON, small);
     // The four buttons lie above the chart, which reaches under them.
     list_->lower();
     chart_->lower();
 
-    using action_gate::on_click;
-    on_click(temperatures, this, [this] { show_lines(temperature_lines()); });
-    on_click(regulations, this, [this] { show_lines(regulation_lines()); });
-    on_click(legionella, this, [this] { show_chart(); });
-    on_click(back, this, [this] { hide(); });
-    back->setFocus();
+    auto clicked = [this](const char* name, std::function<void()> action) {
+        action_gate::on_click(&button_named(*this, name), this, std::move(action));
+    };
+    clicked("Command3", [this] { show_lines(temperature_lines()); });
+    clicked("Command4", [this] { show_lines(regulation_lines()); });
+    clicked("Command1", [this] { show_chart(); });
+    clicked("Command2", [this] { hide(); });
+    button_named(*this, "Command2").setFocus();
 }
 
 void ReferenceScreen::show_lines(const QStringList& lines) {

@@ -14,20 +14,21 @@ namespace {
 
 // A calculator screen with its calculation report attached.
 template <class Screen>
-std::unique_ptr<StandardWindow> with_report(Shell& shell) {
-    auto screen = std::make_unique<Screen>(shell);
-    attach_report(*screen, shell.message_boxes());
+std::unique_ptr<StandardWindow> with_report(Navigator& navigator, MessageBoxes& boxes) {
+    auto screen = std::make_unique<Screen>(navigator, boxes);
+    attach_report(*screen, boxes);
     return screen;
 }
 
 }  // namespace
 
-std::unique_ptr<StandardWindow> make_screen(ScreenId id, Shell& shell) {
+std::unique_ptr<StandardWindow> make_screen(ScreenId id, Navigator& navigator,
+                                            MessageBoxes& boxes) {
     switch (id) {
-        case ScreenId::Form1: return std::make_unique<MenuScreen>(shell);
-        case ScreenId::viviendas: return with_report<HousingScreen>(shell);
-        case ScreenId::hoteles: return with_report<HotelScreen>(shell);
-        case ScreenId::polideportivo: return with_report<SportsCentreScreen>(shell);
+        case ScreenId::Form1: return std::make_unique<MenuScreen>(navigator);
+        case ScreenId::viviendas: return with_report<HousingScreen>(navigator, boxes);
+        case ScreenId::hoteles: return with_report<HotelScreen>(navigator, boxes);
+        case ScreenId::polideportivo: return with_report<SportsCentreScreen>(navigator, boxes);
         case ScreenId::Form2: return std::make_unique<ReferenceScreen>();
         case ScreenId::version: return std::make_unique<AboutScreen>();
     }

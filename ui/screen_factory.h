@@ -3,11 +3,13 @@
 
 #include <memory>
 
-#include "shell.h"
+#include "message_boxes.h"
+#include "navigator.h"
 #include "standard_window.h"
 
 namespace zoltera::ui {
 
-std::unique_ptr<StandardWindow> make_screen(ScreenId id, Shell& shell);
+std::unique_ptr<StandardWindow> make_screen(ScreenId id, Navigator& navigator,
+                                            MessageBoxes& boxes);
 
 }  // namespace zoltera::ui

@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 
 #include "action_gate.h"
-#include "fonts.h"
+#include "look.h"
 
 namespace zoltera::ui {
 
@@ -18,9 +18,9 @@ SelectionCombo::SelectionCombo(QWidget* parent, const QString& name, const QStri
     // on Enter, or select an item whose text was typed.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    setFont(system_font());
+    setFont(font_of(FontRole::box));
     QPalette black = palette();
-    black.setColor(QPalette::Text, Qt::black);
+    black.setColor(QPalette::Text, BLACK);
     setPalette(black);
     addItems(items);
     put(initial_text.isEmpty() ? default_text : initial_text);

@@ -2,16 +2,22 @@
 
 #include <QListWidget>
 
+#include "controls.h"
+#include "core_text.h"
+
 namespace zoltera::ui {
 
-void SportsCentreFrameView::show_notice(std::span<const std::string_view> lines) {
-    notice_.setVisible(true);
-    notice_.clear();
-    for (std::string_view line : lines) {
-        notice_.addItem(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    }
+QListWidget& SportsCentreFrameView::notice() {
+    return control_named<QListWidget>(frame_, "mensaje");
 }
 
-void SportsCentreFrameView::hide_notice() { notice_.setVisible(false); }
+void SportsCentreFrameView::show_notice(std::span<const std::string_view> lines) {
+    QListWidget& list = notice();
+    list.setVisible(true);
+    list.clear();
+    for (std::string_view line : lines) list.addItem(qt_text(line));
+}
+
+void SportsCentreFrameView::hide_notice() { notice().setVisible(false); }
 
 }  // namespace zoltera::ui

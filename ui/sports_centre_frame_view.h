@@ -11,14 +11,14 @@ namespace zoltera::ui {
 
 class SportsCentreFrameView : public FrameView<SportsCentreView> {
 public:
-    SportsCentreFrameView(CalculatorFrame& frame, QListWidget& notice)
-        : FrameView(frame), notice_(notice) {}
+    using FrameView::FrameView;
 
     void show_notice(std::span<const std::string_view> lines) override;
     void hide_notice() override;
 
 private:
-    QListWidget& notice_;
+    // The list of the screen's table, found by its name.
+    QListWidget& notice();
 };
 
 }  // namespace zoltera::ui

@@ -1,41 +1,24 @@
 // polideportivo: the calculator screen of a sports centre for general use,
-// on the calculator frame, with the SportsCentreSizing it owns for the
-// whole run and the notice list `mensaje` through which the model reports
-// more arrivals than the showers can serve.
+// with the notice list `mensaje` through which the model reports more
+// arrivals than the showers can serve.
 #pragma once
 
-#include "calculator_frame.h"
+#include "sizing_screen.h"
 #include "sports_centre_frame_view.h"
 #include "zoltera/sports_centre_sizing.h"
 
-class QLineEdit;
-class QListWidget;
-
 namespace zoltera::ui {
 
-class SportsCentreScreen : public CalculatorFrame {
+class SportsCentreScreen
+    : public SizingScreen<SportsCentreSizing, SportsCentreInputs, SportsCentreFrameView> {
     Q_OBJECT
 public:
-    explicit SportsCentreScreen(Shell& shell);
-
-    const SportsCentreSizing& sizing() const { return sizing_; }
-
-protected:
-    SizingModel& model() override { return sizing_; }
-    SizingView& view() override { return view_; }
-    void calculate() override;
-    void restart() override;
-    void step_volume(int position) override;
+    SportsCentreScreen(Navigator& navigator, MessageBoxes& boxes);
 
 private:
-    void build_own_controls();
-    SportsCentreInputs read_inputs() const;
-
-    SportsCentreSizing sizing_;
-    QListWidget& mensaje_;
-    SportsCentreFrameView view_{*this, mensaje_};
-    QLineEdit* txtnd_ = nullptr;
-    QLineEdit* txtmdh_ = nullptr;
+    SportsCentreInputs read_inputs() const override;
+    void check_count(TextBox box, const std::string& text) override;
+    void restart() override;
 };
 
 }  // namespace zoltera::ui

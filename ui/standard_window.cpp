@@ -1,36 +1,17 @@
 #include "standard_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHideEvent>
 #include <QMoveEvent>
-#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 
 #include "assets.h"
-#include "fonts.h"
+#include "look.h"
 #include "twips.h"
 #include "window_manager_hints.h"
 
 namespace zoltera::ui {
-
-namespace {
-
-// The windows in the order they were last presented, the latest last.
-std::vector<QPointer<StandardWindow>>& presentation_order() {
-    static std::vector<QPointer<StandardWindow>> order;
-    return order;
-}
-
-void move_to_top(StandardWindow* window) {
-    auto& order = presentation_order();
-    std::erase_if(order, [window](const QPointer<StandardWindow>& w) { return w.isNull() || w == window; });
-    order.emplace_back(window);
-}
-
-}  // namespace
 
 StandardWindow::StandardWindow(const WindowStyle& style, QWidget* parent)
     : QWidget(parent, Qt::Window), banner_(style.banner) {
@@ -43,7 +24,7 @@ StandardWindow::StandardWindow(const WindowStyle& style, QWidget* parent)
     if (style.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setFixedSize(twips_size(style.client_twips.width(), style.client_twips.height()));
-    setFont(arial_font(8.25, false));
+    setFont(font_of(FontRole::window));
     QPalette ground = palette();
     ground.setColor(QPalette::Window, GROUND_BLUE);
     setPalette(ground);
@@ -67,7 +48,6 @@ void StandardWindow::set_close_handler(std::function<bool()> handler) {
 }
 
 void StandardWindow::present() {
-    move_to_top(this);
     if (!placed_) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
@@ -111,23 +91,6 @@ void StandardWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-}
-
-void StandardWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // Only when no other window has the keyboard (this one had it, and Qt has
-    // already let go of it); a spontaneous hide (minimizing) is the
-    // platform's to handle.
-    QWidget* active = QApplication::activeWindow();
-    if (event->spontaneous() || (active && active != this)) return;
-    const auto& order = presentation_order();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        StandardWindow* window = it->data();
-        if (window && window != this && window->isVisible() && !window->isMinimized()) {
-            window->activateWindow();
-            return;
-        }
-    }
 }
 
 // The user cannot move the window: the window manager is told so where

@@ -4,7 +4,6 @@
 // unscaled at the top-left corner, and accent lines.
 #pragma once
 
-#include <QColor>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -12,10 +11,9 @@
 #include <functional>
 #include <vector>
 
-namespace zoltera::ui {
+#include "look.h"
 
-inline const QColor GROUND_BLUE{0x0B, 0x3B, 0x69};
-inline const QColor ACCENT_SALMON{0xFF, 0x9B, 0x79};
+namespace zoltera::ui {
 
 // Client area of the menu and the calculator screens, twips.
 inline constexpr int STANDARD_WIDTH_TWIPS = 8070;
@@ -44,9 +42,8 @@ public:
     void set_close_handler(std::function<bool()> handler);
 
     // Shows the window (centred the first time), raises and activates it so
-    // that the keyboard works even where no window manager runs. When it is
-    // hidden again, the keyboard goes back to the window presented most
-    // recently before it that is still shown.
+    // that the keyboard works even where no window manager runs. Where the
+    // keyboard goes when it is hidden again is the shell's business.
     void present();
 
 protected:
@@ -54,7 +51,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Line {

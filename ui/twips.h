@@ -18,5 +18,9 @@ inline QSize twips_size(int width, int height) { return {px(width), px(height)};
 inline QRect twips_rect(int left, int top, int width, int height) {
     return {twips_point(left, top), twips_size(width, height)};
 }
+// A rectangle given in twips as left, top, width and height.
+inline QRect twips_rect(const QRect& twips) {
+    return twips_rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
 
 }  // namespace zoltera::ui

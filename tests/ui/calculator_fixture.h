@@ -19,21 +19,16 @@
 #include <utility>
 #include <vector>
 
+#include "expected_texts.h"
 #include "scripted_message_boxes.h"
 #include "selection_combo.h"
 #include "shell.h"
 #include "user_actions.h"
 #include "widget_lookup.h"
-#include "zoltera/conventions.h"
 
 namespace zoltera::ui::test_support {
 
-// A text of the core (UTF-8) as the screens show it.
-inline QString qt_text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// What the result row shows.
+// What the result row shows: txtva, txtp and the bar's position.
 struct ResultRow {
     QString volume, power;
     int bar;
@@ -141,8 +136,8 @@ protected:
     }
 
     // Each move in turn: the row after it, the warnings with the row shown
-    // while each was up, and the model at the bar's place with its
-    // standard volume and the box let go.
+    // while each was up, and the model at the bar's place with the volume
+    // the row shows and the box let go.
     void expect_moves(const std::vector<Move>& moves) {
         for (const Move& move : moves) {
             SCOPED_TRACE(move.what);
@@ -158,7 +153,7 @@ protected:
             EXPECT_EQ(boxes.warnings(), texts);
             EXPECT_EQ(boxes.seen, rows);
             EXPECT_EQ(screen->sizing().position, bar()->value());
-            EXPECT_EQ(screen->sizing().volume, zoltera::STANDARD_VOLUMES_LITRES.at(bar()->value()));
+            EXPECT_EQ(screen->sizing().volume, move.after.volume.toDouble());
             EXPECT_FALSE(bar()->isSliderDown());
         }
     }

@@ -14,6 +14,7 @@ TEST_F(HousingScreenTest, MovingIntoAnInputClearsMovingElsewhereDoesNot) {
     const Clears all = Clears::results_and_bar;
     // clang-format off
     const FocusMove moves[] = {
+       // what                             move                      focus    clears
         {"Tab from SALIR into Combo1",      tabbing_from("Command3"), "Combo1", all},
         {"focus set from code into Combo1", [this] {
              widget("Combo1")->setFocus(Qt::OtherFocusReason);

@@ -2,10 +2,11 @@
 #include <QCloseEvent>
 #include <QSignalSpy>
 
+#include "expected_texts.h"
 #include "shell_fixture.h"
 
 using namespace zoltera::ui;
-using test_support::ShellTest;
+using namespace zoltera::ui::test_support;
 
 namespace {
 
@@ -46,14 +47,16 @@ TEST_F(ExitQuestion, AsksWithQuestionIconOkCancelAndCancelAsDefault) {
     shell.confirm_exit(menu());
     ASSERT_EQ(boxes.requests.size(), 1u);
     const MessageRequest& asked = boxes.requests.front();
-    EXPECT_EQ(asked.title, "ATENCIÓN");
-    EXPECT_EQ(asked.text, "¿Realmente desea salir de esta aplicación?");
+    EXPECT_EQ(asked.title, ATTENTION);
+    EXPECT_EQ(asked.text, EXIT_QUESTION);
     EXPECT_EQ(asked.icon, BoxIcon::question);
     EXPECT_EQ(asked.buttons, (QList<BoxButton>{BoxButton::ok, BoxButton::cancel}));
     EXPECT_EQ(asked.default_button, BoxButton::cancel);
 }
 
-// Cancel, Escape and closing the box all answer Cancel through the seam.
+// The scripted answer Cancel. Escape and the box's close box give the same
+// answer on the real box; RealMessageBox.ExitQuestionAnsweredByKeysAndButtons
+// (shell_start_test.cpp) drives those.
 TEST_F(ExitQuestion, CancelChangesNothing) {
     open_all();
     const auto before = visible();
@@ -77,7 +80,7 @@ TEST_F(ExitQuestion, OkClosesAllSixEndingWithTheAskerAndSignalsTheEnd) {
 
 TEST_F(ExitQuestion, SalirOfTheMenuAsks) {
     boxes.answers = {BoxButton::cancel};
-    test_support::child<QAbstractButton>(menu(), "Command4")->click();
+    child<QAbstractButton>(menu(), "Command4")->click();
     EXPECT_EQ(boxes.requests.size(), 1u);
     EXPECT_TRUE(menu()->isVisible());
 }

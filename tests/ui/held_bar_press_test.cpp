@@ -8,15 +8,11 @@
 #include "hotel_fixture.h"
 #include "housing_fixture.h"
 #include "sports_centre_fixture.h"
-#include "zoltera/conventions.h"
 
 using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
 
 namespace {
-
-const QString MIN_WARNING = qt_text(zoltera::MSG_MIN_VOLUME);
-const QString MAX_WARNING = qt_text(zoltera::MSG_MAX_VOLUME);
 
 constexpr int READING_MS = 300;  // how long the user reads each warning
 
@@ -64,7 +60,7 @@ TEST_F(HousingHeldPress, RightArrowOrTrackWarnsOnce) {
         SCOPED_TRACE(press.what);
         this->press("Command1");
         ASSERT_EQ(row(), (ResultRow{"750", "47", 3}));
-        expect_one_warning(press.part, MAX_WARNING, {"3000", "64", 8});
+        expect_one_warning(press.part, MAX_VOLUME_WARNING, {"3000", "64", 8});
     }
 }
 
@@ -79,7 +75,7 @@ TEST_F(HotelHeldPress, LeftArrowOrTrackWarnsOnce) {
         SCOPED_TRACE(press.what);
         this->press("Command1");
         ASSERT_EQ(row(), (ResultRow{"2000", "132", 6}));
-        expect_one_warning(press.part, MIN_WARNING, {"1000", "154", 4});
+        expect_one_warning(press.part, MIN_VOLUME_WARNING, {"1000", "154", 4});
     }
 }
 
@@ -90,5 +86,5 @@ using SportsCentreHeldPress = HeldPressTest<SportsCentreScreenTest>;
 TEST_F(SportsCentreHeldPress, RightArrowWarnsOnce) {
     calculate_for("12", "60");
     ASSERT_EQ(row(), (ResultRow{"750", "153", 3}));
-    expect_one_warning(QStyle::SC_ScrollBarAddLine, MAX_WARNING, {"3000", "128", 8});
+    expect_one_warning(QStyle::SC_ScrollBarAddLine, MAX_VOLUME_WARNING, {"3000", "128", 8});
 }

@@ -12,11 +12,6 @@ namespace zoltera::ui::test_support {
 // single with shower.
 inline const std::array<const char*, 4> ROOM_BOXES = {"txtnhd", "txtnhi", "txtnhcdd", "txtnhcdi"};
 
-inline const QString ROOMS_WARNING =
-    QStringLiteral("Introduzca un valor númerico válido para el número de habitaciones.");
-inline const QString MIN_VOLUME_WARNING =
-    QStringLiteral("Volumen de acumulación mínimo recomendado para la instalación.");
-
 class HotelScreenTest : public CalculatorScreenTest<HotelScreen, ScreenId::hoteles> {
 protected:
     // Types each count into its room box (an empty one is left alone),

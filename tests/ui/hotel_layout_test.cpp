@@ -5,44 +5,17 @@
 #include <QImage>
 #include <QLabel>
 
+#include "calculator_layouts.h"
 #include "hotel_fixture.h"
-#include "layout_check.h"
-#include "standard_window.h"
-#include "twips.h"
 
 using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
 
-namespace {
-
-// clang-format off
-const Placed HOTEL_LAYOUT[] = {
-    {"Label2",   480, 1320, 2415, 375,  9.75, Ink::white},
-    {"txtnhd",  3000, 1320, 1000, 315,  9.75, Ink::blue},
-    {"Label3",   480, 1800, 2295, 615,  9.75, Ink::white},
-    {"txtnhi",  3000, 1920, 1000, 315,  9.75, Ink::blue},
-    {"Label7",   480, 2640, 2415, 375,  9.75, Ink::white},
-    {"txtnhcdd", 3000, 2640, 1000, 315, 9.75, Ink::blue},
-    {"Label12",  480, 3120, 2415, 615,  9.75, Ink::white},
-    {"txtnhcdi", 3000, 3240, 1000, 315, 9.75, Ink::blue},
-    {"Label11", 4320, 1200, 1335, 255,  9.75, Ink::white},
-    {"Combo4",  4440, 1560,  855, 360,  9.75, Ink::black},
-    {"Label1",  4320, 2880, 1455, 255, 11.25, Ink::white},
-    {"cboes",   4680, 3240,  645, 360,  9.75, Ink::black},
-    {"Image2",  6000, 1080, 1860, 2865,    0, Ink::none},
-    {"Label4",  6240, 3960, 1335, 375, 12,    Ink::white},
-    {"Label13", 4920, 4320, 3015, 375,  9.75, Ink::white},
-};
-// clang-format on
-
-}  // namespace
-
 TEST_F(HotelScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
     EXPECT_EQ(screen->objectName(), "hoteles");
     EXPECT_EQ(screen->windowTitle(), "ZOLTERA HOTELES");
-    EXPECT_EQ(screen->size(), twips_size(8070, 7590));
-    expect_layout(screen, HOTEL_LAYOUT);
-    expect_layout(screen, resized(frame_layout(), "Label6", 1335, 615));
+    EXPECT_EQ(screen->size(), pixel_size(8070, 7590));
+    expect_layout(screen, hotel_layout());
 
     const std::pair<const char*, const char*> texts[] = {
         {"Label2", "Hab. dobles con bañera"},     {"Label3", "Hab. individuales con bañera"},
@@ -76,11 +49,11 @@ TEST_F(HotelScreenTest, BracketLinesJoinTheBathBoxesToTheLitres) {
     const QImage shot = screen->grab().toImage();
     for (const Line& line : bracket) {
         SCOPED_TRACE(::testing::Message() << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2);
-        const QPoint middle = (twips_point(line.x1, line.y1) + twips_point(line.x2, line.y2)) / 2;
+        const QPoint middle = (pixel_point(line.x1, line.y1) + pixel_point(line.x2, line.y2)) / 2;
         const QPoint across = line.y1 == line.y2 ? QPoint(0, 2) : QPoint(2, 0);
-        EXPECT_EQ(shot.pixelColor(middle), ACCENT_SALMON);
-        EXPECT_EQ(shot.pixelColor(middle + across), GROUND_BLUE);
-        EXPECT_EQ(shot.pixelColor(middle - across), GROUND_BLUE);
+        EXPECT_EQ(shot.pixelColor(middle), SALMON_ACCENT);
+        EXPECT_EQ(shot.pixelColor(middle + across), DARK_BLUE_GROUND);
+        EXPECT_EQ(shot.pixelColor(middle - across), DARK_BLUE_GROUND);
     }
 }
 

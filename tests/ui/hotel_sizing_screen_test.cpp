@@ -5,7 +5,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <cmath>
 
 #include "hotel_fixture.h"
 
@@ -27,6 +26,7 @@ class HotelCalculation : public HotelScreenTest, public ::testing::WithParamInte
 
 // clang-format off
 const Calculation CALCULATIONS[] = {
+   // name                              rooms typed                  stars row shown
     {"WorkedExampleFourStars",          {"40", "10", "",   ""},   "4", {"2000",  "132",  6}},
     {"SameRoomsFiveStars",              {"40", "10", "",   ""},   "5", {"2500",  "165",  7}},
     {"ThreeStarsSingleRoomsWithShower", {"20", "",   "",   "30"}, "3", {"750",   "55",   3}},
@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Hotel, HotelCalculation, ::testing::ValuesIn(CALCULATIO
 
 // Every input on the screen reaches the model: litres per bath, the
 // temperatures, and "2-1" stars (a fifth of the rooms with bath bathe,
-// showers of 60 litres).
+// showers of 60 litres). 15 rooms for 28 persons, curve 3: 1140 litres
+// drawn, 284.39 required, so 300 litres at 1; the peak term
+// (2 x 589.15 - 300) x 36 / 2 = 15809.58 kcal/h beats 300 x 45 / 3, and
+// 1.1 x 15809.58 / 860 = 20.2 kW.
 TEST_F(HotelScreenTest, CalcularReadsEveryInput) {
     choose({{"Combo4", "180"}, {"Combo1", "12"}, {"Combo2", "48"}, {"Combo3", "57"}});
     calculate_for({"10", "", "3", "2"}, "2-1");
@@ -69,14 +72,14 @@ TEST_F(HotelScreenTest, CalcularReadsEveryInput) {
     EXPECT_EQ(model.shower_litres, 60);
     EXPECT_DOUBLE_EQ(model.bath_uses, 0.2 * 10);
     EXPECT_DOUBLE_EQ(model.shower_uses, 3 + 2 + 0.8 * 10);
-    EXPECT_EQ(row(), (ResultRow{QString::number(model.volume), QString::number(std::lround(model.power)),
-                                model.position}));
+    EXPECT_EQ(row(), (ResultRow{"300", "20", 1}));
     EXPECT_TRUE(boxes.requests.empty());
 }
 
 TEST_F(HotelScreenTest, RoomBoxRefusedAtTheKeystrokeThatSpoilsIt) {
     // clang-format off
     const Keystrokes cases[] = {
+       // typed warnings left in the box
         {"12",  0, "12"},
         {"0",   0, "0"},     // a zero count is no error for a hotel
         {"0,5", 0, "0,5"},
@@ -167,13 +170,15 @@ TEST_F(HotelScreenTest, HalfARoomCalculatesOnceThenWarns) {
 
 // Above about 33241 litres required even 15000 litres is below the
 // minimum: the step that CALCULAR runs at the last position warns, and
-// 15000 litres is kept there.
+// 15000 litres is kept there. 907 double rooms need 33249.31 litres; the
+// peak term (2 x 85116.47 - 15000) x 35 / 2 = 2716576.47 kcal/h gives
+// 1.1 x 2716576.47 / 860 = 3474.7 kW.
 TEST_F(HotelScreenTest, DemandBeyondTheLastVolumeWarnsAndKeepsTheBarAtTheEnd) {
     calculate_for({"907", "", "", ""}, "5");
     EXPECT_EQ(boxes.warnings(), QStringList{MIN_VOLUME_WARNING});
     EXPECT_EQ(box("txtva")->text(), "15000");
     EXPECT_EQ(bar()->value(), 20);
     EXPECT_TRUE(bar()->isEnabled());
-    EXPECT_EQ(box("txtp")->text(), QString::number(std::lround(screen->sizing().power)));
+    EXPECT_EQ(box("txtp")->text(), "3475");
     EXPECT_EQ(screen->sizing().position, 20);
 }

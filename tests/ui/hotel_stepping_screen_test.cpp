@@ -20,6 +20,7 @@ protected:
 TEST_F(HotelSteppingTest, LeftOneAtATimeIsRefusedBelowOneThousandLitres) {
     // clang-format off
     run({
+       // what           move          row after                 warnings, each with the row while it was up
         {"arrow 6 to 5", arrow(false), {"1500", "143", 5}, {}},
         {"arrow 5 to 4", arrow(false), {"1000", "154", 4}, {}},
         // While the warning is up the refused volume shows beside the power
@@ -34,6 +35,7 @@ TEST_F(HotelSteppingTest, DragFromSixToZeroWarnsFourTimesAndStopsAtFour) {
     const QString& min = MIN_VOLUME_WARNING;
     // clang-format off
     run({
+       // what          move     row after                 warnings, each with the row while it was up
         {"drag 6 to 0", drag(0), {"1000", "154", 4},
          {{min, {"200", "132", 0}}, {min, {"300", "132", 1}}, {min, {"500", "132", 2}}, {min, {"750", "132", 3}}}},
     });
@@ -43,6 +45,7 @@ TEST_F(HotelSteppingTest, DragFromSixToZeroWarnsFourTimesAndStopsAtFour) {
 TEST_F(HotelSteppingTest, RightToTheEndIsAcceptedEverywhereAndADragBackDownClimbsToFour) {
     // clang-format off
     run({
+       // what            move         row after                   warnings, each with the row while it was up
         {"arrow 6 to 7",  arrow(true), {"2500",  "121", 7},  {}},
         {"drag 7 to 9",   drag(9),     {"4000",  "87",  9},  {}},
         {"track 9 to 10", track(true), {"5000",  "107", 10}, {}},
@@ -56,6 +59,7 @@ TEST_F(HotelSteppingTest, KilocaloriesPerHourStayChosenWhileStepping) {
     const QString& min = MIN_VOLUME_WARNING;
     // clang-format off
     run({
+       // what            move                            row after                    warnings
         {"choose kcal/h", choosing("cboun", "kcal/h"), {"2000", "113299", 6}, {}},
         {"arrow 6 to 7",  arrow(true),  {"2500", "103674", 7}, {}},
         {"drag 7 to 0",   drag(0),      {"1000", "132549", 4},

@@ -4,42 +4,20 @@
 
 #include <QLabel>
 
+#include "calculator_layouts.h"
 #include "housing_fixture.h"
-#include "layout_check.h"
 
 using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
 
-namespace {
-
-// clang-format off
-const Placed HOUSING_LAYOUT[] = {
-    {"Label1",   480, 1320, 2295, 375, 11.25, Ink::white},
-    {"txtnv",   3000, 1320, 1000, 360,  9.75, Ink::blue},
-    {"Label2",   480, 1920, 2415, 495, 11.25, Ink::white},
-    {"Combo5",  3000, 1920, 1000, 360,  9.75, Ink::black},
-    {"Label11", 4380, 1560, 1335, 255,  9.75, Ink::white},
-    {"Combo4",  4560, 1920,  855, 360,  9.75, Ink::black},
-    {"Label3",   480, 2520, 2535, 375, 11.25, Ink::white},
-    {"Combo6",  3000, 2520, 1000, 360,  9.75, Ink::black},
-    {"Label7",   480, 3240, 2175, 255, 11.25, Ink::white},
-    {"cbohab",  2520, 3240, 1485, 360,  9.75, Ink::black},
-    {"Image1",  6000, 1080, 1860, 2865,    0, Ink::none},
-    {"Label4",  6240, 3960, 1575, 375, 12,    Ink::white},
-};
-// clang-format on
-
-}  // namespace
-
 TEST_F(HousingScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
     EXPECT_EQ(screen->objectName(), "viviendas");
     EXPECT_EQ(screen->windowTitle(), "ZOLTERA VIVIENDAS");
-    EXPECT_EQ(screen->size(), twips_size(8070, 7590));
-    expect_layout(screen, HOUSING_LAYOUT);
-    expect_layout(screen, resized(frame_layout(), "txtva", 1000, 360));
+    EXPECT_EQ(screen->size(), pixel_size(8070, 7590));
+    expect_layout(screen, housing_layout());
     EXPECT_EQ(child<QLabel>(screen, "Label8")->text(), "Tª red  [ºC]");
     EXPECT_EQ(child<QLabel>(screen, "Label5")->text(), "Volumen acumulación");
-    EXPECT_EQ(widget("Command5")->palette().color(QPalette::Button), ACCENT_SALMON);
+    EXPECT_EQ(widget("Command5")->palette().color(QPalette::Button), SALMON_ACCENT);
 }
 
 TEST_F(HousingScreenTest, TabOrderFromTxtnvPassesOverTheDisabledBar) {

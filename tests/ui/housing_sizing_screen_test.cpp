@@ -2,18 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "housing_fixture.h"
-#include "zoltera/conventions.h"
-#include "zoltera/housing_sizing.h"
 
 using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
-
-namespace {
-
-const QString MAX_WARNING = QString::fromUtf8(zoltera::MSG_MAX_VOLUME.data(), zoltera::MSG_MAX_VOLUME.size());
-const QString DWELLINGS_WARNING = QString::fromUtf8(zoltera::MSG_DWELLINGS.data(), zoltera::MSG_DWELLINGS.size());
-
-}  // namespace
 
 TEST_F(HousingScreenTest, WorkedExampleShows750And47ThenKcalPerHour) {
     calculate_for("20");
@@ -40,10 +31,11 @@ TEST_F(HousingScreenTest, SteppingTwentyDwellingsByArrowsDragsAndUnitChoices) {
 
     // clang-format off
     expect_moves({
+       // what            move          row after            warnings, each with the row while it was up
         {"arrow 3 to 4",  arrow(true),  {"1000", "41", 4},  {}},
         {"drag 4 to 8",   drag(8),      {"3000", "64", 8},  {}},
-        {"arrow 8 to 9",  arrow(true),  {"3000", "64", 8},  {{MAX_WARNING, {"4000", "64", 9}}}},
-        {"drag 8 to 12",  drag(12),     {"6000", "128", 11}, {{MAX_WARNING, {"7000", "64", 12}}}},
+        {"arrow 8 to 9",  arrow(true),  {"3000", "64", 8},  {{MAX_VOLUME_WARNING, {"4000", "64", 9}}}},
+        {"drag 8 to 12",  drag(12),     {"6000", "128", 11}, {{MAX_VOLUME_WARNING, {"7000", "64", 12}}}},
         {"drag 11 to 0",  drag(0),      {"200", "61", 0},   {}},
         {"choose kcal/h", choosing("cboun", "kcal/h"), {"200", "52267", 0}, {}},
         {"arrow 0 to 1",  arrow(true),  {"300", "50128", 1}, {}},
@@ -90,21 +82,24 @@ TEST_F(HousingScreenTest, TrackClicksStepOnePlace) {
 // release, and the bar must not go on stepping by itself, neither while the
 // user reads the warning nor afterwards.
 TEST_F(HousingScreenTest, RefusedArrowPressDoesNotRepeatAfterTheWarning) {
+    // A held arrow starts repeating 500 ms after the press; the warning
+    // stays up, and the arrow is then held, well past that.
+    constexpr int PAST_THE_AUTO_REPEAT_DELAY_MS = 800;
     calculate_for("20");
     drag_bar(bar(), 8);
     boxes.clear();
-    boxes.answer_after_ms = 800;  // longer than the bar's auto-repeat delay
+    boxes.answer_after_ms = PAST_THE_AUTO_REPEAT_DELAY_MS;
     const QRect arrow = detail::bar_part(bar(), QStyle::SC_ScrollBarAddLine);
     QTest::mousePress(bar(), Qt::LeftButton, {}, arrow.center());
-    QTest::qWait(800);  // longer than the bar's auto-repeat delay
-    EXPECT_EQ(boxes.warnings(), QStringList{MAX_WARNING});
+    QTest::qWait(PAST_THE_AUTO_REPEAT_DELAY_MS);
+    EXPECT_EQ(boxes.warnings(), QStringList{MAX_VOLUME_WARNING});
     EXPECT_EQ(row(), (ResultRow{"3000", "64", 8}));
     QTest::mouseRelease(bar(), Qt::LeftButton, {}, arrow.center());
 }
 
 TEST_F(HousingScreenTest, OneDwellingIsRefusedAt300InsideCalculate) {
     calculate_for("1");
-    EXPECT_EQ(boxes.warnings(), QStringList{MAX_WARNING});
+    EXPECT_EQ(boxes.warnings(), QStringList{MAX_VOLUME_WARNING});
     // While the warning was up the volume box showed the refused volume.
     EXPECT_EQ(boxes.seen, (std::vector<ResultRow>{{"300", "", 1}}));
     EXPECT_EQ(row(), (ResultRow{"200", "4", 0}));
@@ -114,6 +109,7 @@ TEST_F(HousingScreenTest, OneDwellingIsRefusedAt300InsideCalculate) {
 TEST_F(HousingScreenTest, CountRefusedAtTheKeystrokeThatSpoilsIt) {
     // clang-format off
     const Keystrokes cases[] = {
+       // typed warnings left in the box
         {"12",  0, "12"},
         {"2,5", 0, "2,5"},
         {"2.5", 0, "2.5"},
@@ -135,8 +131,7 @@ TEST_F(HousingScreenTest, CalculateEchoesTheCountAndWarnsInOrder) {
     choose_from_list(combo("Combo5"), "3");
     boxes.clear();
     press("Command1");
-    EXPECT_EQ(boxes.warnings(),
-              QStringList{QString::fromUtf8(zoltera::MSG_APPLIANCES.data(), zoltera::MSG_APPLIANCES.size())});
+    EXPECT_EQ(boxes.warnings(), QStringList{APPLIANCES_WARNING});
     EXPECT_EQ(combo("Combo5")->currentText(), "1");
     EXPECT_EQ(combo("Combo6")->currentText(), "1");
 }
@@ -196,7 +191,7 @@ TEST_F(HousingScreenTest, SalirAsksTheExitQuestionAndCancelKeepsTheScreen) {
     boxes.answers = {BoxButton::cancel};
     press("Command3");
     ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests.back().text, exit_request().text);
+    EXPECT_EQ(boxes.requests.back().text, EXIT_QUESTION);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(row(), (ResultRow{"750", "47", 3}));
 }

@@ -15,11 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "twips.h"
+#include "pixels.h"
 #include "user_actions.h"
 #include "widget_lookup.h"
 
 namespace zoltera::ui::test_support {
+
+// The screens' colours as a user sees them.
+inline const QColor DARK_BLUE_GROUND{0x0B, 0x3B, 0x69};
+inline const QColor SALMON_ACCENT{0xFF, 0x9B, 0x79};
+inline const QColor WHITE_FACE{0xFF, 0xFF, 0xFF};
 
 enum class Ink { none, white, blue, red, black };
 
@@ -32,10 +37,10 @@ struct Placed {
 
 inline QColor colour_of(Ink ink) {
     switch (ink) {
-        case Ink::white: return Qt::white;
+        case Ink::white: return QColor(0xFF, 0xFF, 0xFF);
         case Ink::blue: return QColor(0x00, 0x00, 0xFF);
         case Ink::red: return QColor(0xFF, 0x00, 0x00);
-        case Ink::black: return Qt::black;
+        case Ink::black: return QColor(0x00, 0x00, 0x00);
         case Ink::none: break;
     }
     return {};
@@ -46,7 +51,7 @@ inline QColor colour_of(Ink ink) {
 inline void expect_placed(QWidget* screen, const Placed& p) {
     SCOPED_TRACE(p.name);
     auto* w = child<QWidget>(screen, p.name);
-    EXPECT_EQ(w->geometry(), twips_rect(p.left, p.top, p.width, p.height));
+    EXPECT_EQ(w->geometry(), pixel_rect(p.left, p.top, p.width, p.height));
     if (p.points > 0) {
         EXPECT_EQ(w->font().pointSizeF(), p.points);
         EXPECT_TRUE(w->font().bold());
@@ -63,6 +68,7 @@ inline void expect_placed(QWidget* screen, const Placed& p) {
 inline std::vector<Placed> frame_layout() {
     // clang-format off
     return {
+     // name        left   top  width height points ink
         {"Combo1",  3120, 4200,  855, 360,  9.75, Ink::black},
         {"Combo2",  3120, 4680,  855, 360,  9.75, Ink::black},
         {"Combo3",  3120, 5160,  855, 360,  9.75, Ink::black},

@@ -11,14 +11,11 @@
 
 #include "hotel_fixture.h"
 #include "housing_fixture.h"
-#include "zoltera/conventions.h"
 
 using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
 
 namespace {
-
-const QString MAX_WARNING = qt_text(zoltera::MSG_MAX_VOLUME);
 
 // How long the user reads each box: answered at once, or read for longer
 // than an access key's click takes to come.
@@ -68,7 +65,7 @@ TEST_F(HousingScreenTest, AccessKeyBeforeARefusedStepIsDropped) {
         alt(screen, Qt::Key_C);
         click_arrow(bar(), true);
         QTest::qWait(CLICK_DELAY_MS);
-        EXPECT_EQ(boxes.warnings(), QStringList{MAX_WARNING});
+        EXPECT_EQ(boxes.warnings(), QStringList{MAX_VOLUME_WARNING});
         EXPECT_EQ(boxes.most_open, 1);
         EXPECT_EQ(row(), (ResultRow{"3000", "64", 8}));
         EXPECT_EQ(screen->sizing().position, 8);
@@ -89,7 +86,7 @@ TEST_F(HousingScreenTest, InputAimedAtTheScreenWhileAWarningIsUpDoesNothing) {
         close_box(screen);
     });
     click_arrow(bar(), true);
-    EXPECT_EQ(boxes.warnings(), QStringList{MAX_WARNING});
+    EXPECT_EQ(boxes.warnings(), QStringList{MAX_VOLUME_WARNING});
     EXPECT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(box("txtnv")->text(), "20");
     EXPECT_EQ(row(), (ResultRow{"3000", "64", 8}));

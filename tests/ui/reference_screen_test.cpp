@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <span>
 
 #include "reference_texts.h"
 #include "shell_fixture.h"
@@ -9,19 +10,57 @@
 using namespace zoltera::ui;
 using test_support::ShellTest;
 
-// The length of every line, blanks included, as the reference texts are
-// written down: a lost or added blank shows here.
-TEST(ReferenceTexts, EveryLineHasItsLength) {
-    const QList<int> temperature_lengths{53, 56, 3, 47, 33, 60, 33, 55, 61};
-    const QList<int> regulation_lengths{56, 58, 3, 54, 49, 55, 55, 24, 57, 31};
+namespace {
+
+// A line of the reference texts as written down, and its length, blanks
+// included: a lost or added blank at either end shows in the length.
+struct Line {
+    const char* text;
+    int length;
+};
+
+// clang-format off
+const Line TEMPERATURE_LINES[] = {
+ //  text                                                                   length
+    {" Para los cálculos se han considerado los siguientes ",                   53},
+    {" intervalos de temperaturas (a cambiar por el usuario): ",                56},
+    {"   ",                                                                      3},
+    {" · Temperatura de agua de red: Entre 5 y 15 ºC ",                         47},
+    {"   (valor por defecto de 10 ºC). ",                                       33},
+    {" · Temperatura de utilización para A.C.S.: Entre 42 y 50 ºC ",            60},
+    {"   (valor por defecto de 45 ºC). ",                                       33},
+    {" · Temperatura de acumulación A.C.S.: Entre 57 y 60 ºC ",                 55},
+    {"   (valor por defecto 60 ºC), para prevención de Legionela). ",           61},
+};
+
+const Line REGULATION_LINES[] = {
+ //  text                                                                   length
+    {" Se deben tener en cuenta las consideraciones referidas ",                56},
+    {" a la prevención y control de la Legionela prescritas en: ",              58},
+    {"   ",                                                                      3},
+    {" · Real Decreto R.D. 909/2001, 27 de Julio: Criterios ",                  54},
+    {"   para la prevención y control de la Legionela. ",                       49},
+    {" · Real Decreto R.D. 1751/1998, 31 de Julio: Reglamento",                 55},
+    {"   de Instalaciones Térmicas en edificios (R.I.T.E.) e ",                 55},
+    {"   I.T.E. relacionadas. ",                                                24},
+    {" · Informe Técnico UNE 100.030:2001 IN: Prevención de la ",               57},
+    {"   Legionela en instalaciones. ",                                         31},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(ReferenceTexts, EveryLineAsWrittenWithItsLength) {
     const struct {
-        const QStringList& lines;
-        const QList<int>& lengths;
-    } texts[] = {{temperature_lines(), temperature_lengths}, {regulation_lines(), regulation_lengths}};
+        const QStringList& shown;
+        std::span<const Line> written;
+    } texts[] = {{temperature_lines(), TEMPERATURE_LINES}, {regulation_lines(), REGULATION_LINES}};
     for (const auto& text : texts) {
-        ASSERT_EQ(text.lines.size(), text.lengths.size());
-        for (qsizetype i = 0; i < text.lines.size(); ++i) {
-            EXPECT_EQ(text.lines[i].size(), text.lengths[i]) << '"' << text.lines[i].toStdString() << '"';
+        ASSERT_EQ(text.shown.size(), qsizetype(text.written.size()));
+        for (std::size_t i = 0; i < text.written.size(); ++i) {
+            const QString expected = QString::fromUtf8(text.written[i].text);
+            EXPECT_EQ(text.shown[qsizetype(i)], expected);
+            EXPECT_EQ(text.shown[qsizetype(i)].size(), text.written[i].length) << '"' << expected.toStdString() << '"';
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <ostream>
@@ -135,8 +136,8 @@ protected:
         return {child<QLineEdit>(screen, "txtva")->text(),
                 child<QLineEdit>(screen, "txtp")->text(),
                 child<SelectionCombo>(screen, "cboun")->currentText(),
-                screen->volume_bar()->value(),
-                screen->volume_bar()->isEnabled(),
+                child<QScrollBar>(screen, "hscvas")->value(),
+                child<QScrollBar>(screen, "hscvas")->isEnabled(),
                 m.volume,
                 m.power,
                 m.position,

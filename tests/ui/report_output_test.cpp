@@ -12,8 +12,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "expected_texts.h"
 #include "report_fixture.h"
-#include "zoltera/conventions.h"
 
 using namespace zoltera;
 using namespace zoltera::ui;
@@ -89,11 +89,11 @@ void expect_report(const QString& text, const std::vector<TableRow>& rows, const
         EXPECT_TRUE(text.contains(labelled(QString::fromUtf8(line.label), QString::fromUtf8(line.value))))
             << "no line '" << line.label << "' with '" << line.value << "'";
     }
-    ASSERT_EQ(rows.size(), std::size_t(VOLUME_POSITIONS));
+    ASSERT_EQ(qsizetype(rows.size()), TANK_LITRES.size());
     int chosen = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].number, QString::number(i + 1));
-        EXPECT_EQ(rows[i].litres, QString::number(STANDARD_VOLUMES_LITRES[i]));
+        EXPECT_EQ(rows[i].litres, TANK_LITRES[qsizetype(i)]);
         if (rows[i].verdict == QStringLiteral("Elegido")) {
             ++chosen;
             EXPECT_EQ(rows[i].litres, QString(c.litres));
@@ -181,7 +181,7 @@ TEST_P(ReportOutputTest, CopyPutsTheTableOnTheClipboardAsColumns) {
     copy_keys();
     const QString text = QGuiApplication::clipboard()->text();
     const std::vector<QStringList> table = table_from_clipboard(text);
-    ASSERT_EQ(table.size(), std::size_t(VOLUME_POSITIONS)) << text.toStdString();
+    ASSERT_EQ(qsizetype(table.size()), TANK_LITRES.size()) << text.toStdString();
     std::vector<TableRow> rows;
     for (const QStringList& cells : table) {
         ASSERT_EQ(cells.size(), 6) << cells.join('|').toStdString();

@@ -6,7 +6,6 @@
 
 #include <QFontMetrics>
 
-#include "fonts.h"
 #include "result_figure.h"
 #include "hotel_fixture.h"
 #include "housing_fixture.h"
@@ -16,6 +15,14 @@ using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
 
 namespace {
+
+// The result boxes' own font: "System" 9.75 bold.
+QFont system_font() {
+    QFont font(QStringLiteral("System"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
 
 int caret_x(QLineEdit* box, int position) {
     box->setCursorPosition(position);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSet>
 
+#include "layout_check.h"
 #include "screen_shots.h"
 #include "shell_fixture.h"
 
@@ -13,8 +14,8 @@ using test_support::ScriptedMessageBoxes;
 
 namespace {
 
-const QRgb GROUND = qRgb(0x0B, 0x3B, 0x69);
-const QRgb SALMON = qRgb(0xFF, 0x9B, 0x79);
+const QRgb GROUND = test_support::DARK_BLUE_GROUND.rgb();
+const QRgb SALMON = test_support::SALMON_ACCENT.rgb();
 
 QImage render(const zoltera::tools::ScreenShot& shot) {
     ScriptedMessageBoxes boxes;
@@ -55,6 +56,7 @@ TEST(ScreenRendering, FrameLinesLieWhereTheyAreDrawn) {
         QPoint at;
         bool salmon;
     } probes[] = {
+     // shot    pixel       salmon there
         {"menu", {270, 53}, false}, {"menu", {270, 54}, true},   {"menu", {270, 57}, true},
         {"menu", {270, 58}, false}, {"menu", {3, 300}, true},    {"menu", {4, 300}, false},
         {"menu", {533, 300}, false}, {"menu", {534, 300}, true}, {"menu", {537, 300}, true},

@@ -26,13 +26,17 @@ TEST_F(HousingScreenTest, ComboGuardPutsTheDefaultBackForAnythingButAChoice) {
     };
     // clang-format off
     const Case cases[] = {
+       // what the user does, in which combo, how, and the text it leaves
         {"typing 7", "Combo1", [](SelectionCombo* c) { QTest::keyClicks(c, "7"); }, "10"},
         {"typing over the 0 to make the item 11", "Combo1", [](SelectionCombo* c) {
              QTest::keyClick(c, Qt::Key_End);
              QTest::keyClick(c, Qt::Key_Left, Qt::ShiftModifier);
              QTest::keyClicks(c, "1");
          }, "10"},
-        {"deleting", "Combo2", [](SelectionCombo* c) { QTest::keyClick(c, Qt::Key_End); QTest::keyClick(c, Qt::Key_Backspace); }, "45"},
+        {"deleting", "Combo2", [](SelectionCombo* c) {
+             QTest::keyClick(c, Qt::Key_End);
+             QTest::keyClick(c, Qt::Key_Backspace);
+         }, "45"},
         {"pasting an item", "Combo3", [&](SelectionCombo* c) {
              QApplication::clipboard()->setText("58");
              QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);

@@ -8,12 +8,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "expected_texts.h"
 #include "scripted_message_boxes.h"
 #include "shell.h"
 #include "widget_lookup.h"
 
 using namespace zoltera::ui;
-using test_support::ScriptedMessageBoxes;
+using namespace zoltera::ui::test_support;
 
 TEST(ShellStart, OpensTheMenuAloneCaptionedZoltera) {
     ScriptedMessageBoxes boxes;
@@ -69,7 +70,7 @@ TEST(RealMessageBox, ExitQuestionAnsweredByKeysAndButtons) {
         SCOPED_TRACE(refusal.way);
         answer = refusal.answer;
         EXPECT_FALSE(shell.confirm_exit(menu));
-        EXPECT_EQ(seen_text, "¿Realmente desea salir de esta aplicación?");
+        EXPECT_EQ(seen_text, EXIT_QUESTION);
         EXPECT_EQ(seen_icon, QMessageBox::Question);
         EXPECT_TRUE(menu->isVisible());
         EXPECT_TRUE(QTest::qWaitForWindowActive(menu));

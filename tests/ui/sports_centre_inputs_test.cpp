@@ -117,6 +117,7 @@ TEST_F(SportsCentreScreenTest, MovingIntoAnInputClearsTheResultsAndTheBar) {
     const Clears all = Clears::results_and_bar;
     // clang-format off
     const FocusMove moves[] = {
+       // what                        move                     focus    clears
         {"click into txtnd",          clicking_into("txtnd"),  "txtnd",  all},
         {"click into txtmdh",         clicking_into("txtmdh"), "txtmdh", all},
         {"Tab from ATRAS into txtmdh", tabbing_from("Command3"), "txtmdh", all},

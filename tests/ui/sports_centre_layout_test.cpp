@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "layout_check.h"
+#include "calculator_layouts.h"
 #include "sports_centre_fixture.h"
 
 using namespace zoltera::ui;
@@ -14,24 +14,6 @@ using namespace zoltera::ui::test_support;
 namespace {
 
 // clang-format off
-const Placed SPORTS_CENTRE_LAYOUT[] = {
-    {"Label1",   480, 1200, 2055,  615, 11.25, Ink::white},
-    {"txtnd",   2640, 1200, 1000,  360,  9.75, Ink::blue},
-    {"Combo4",  4560, 1200,  855,  360,  9.75, Ink::black},
-    {"Label11", 4080, 1680, 1575,  255,  9.75, Ink::white},
-    {"Label7",  4560, 1920, 1095,  255,  9.75, Ink::white},
-    {"Label2",   480, 1920, 2055,  615, 11.25, Ink::white},
-    {"Combo5",  2640, 1920,  975,  360,  9.75, Ink::black},
-    {"Label6",   480, 2640, 2055,  615, 11.25, Ink::white},
-    {"txtmdh",  2640, 2640, 1000,  360,  9.75, Ink::blue},
-    {"Combo6",   480, 3360, 3135,  360,  9.75, Ink::black},
-    {"Image3",  6000, 1080, 1860, 2865,     0, Ink::none},
-    {"Label5",  4560, 3960, 3375,  375,  9.75, Ink::white},
-    {"Label13", 5520, 4320, 2295,  375,  9.75, Ink::white},
-    {"Label12", 5160, 4560, 2775,  375,  9.75, Ink::white},
-    {"mensaje",  240, 5760, 4335, 1680,     0, Ink::red},
-};
-
 const std::pair<const char*, const char*> TEXTS[] = {
     {"Label1",  "Número de duchas"},
     {"Label11", "consumo/ducha"},
@@ -51,15 +33,8 @@ const std::pair<const char*, const char*> TEXTS[] = {
 TEST_F(SportsCentreScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
     EXPECT_EQ(screen->objectName(), "polideportivo");
     EXPECT_EQ(screen->windowTitle(), "ZOLTERA POLIDEPORTIVOS");
-    EXPECT_EQ(screen->size(), twips_size(8070, 7590));
-    expect_layout(screen, SPORTS_CENTRE_LAYOUT);
-    // The frame's result labels are Label3 and Label4 here, and ATRAS and
-    // SALIR stand in each other's places.
-    const auto frame = resized(resized(frame_layout(), "Label5", 1575, 615), "Label6", 1215, 615);
-    expect_layout(screen, renamed(frame, {{"Label5", "Label3"},
-                                          {"Label6", "Label4"},
-                                          {"Command2", "Command3"},
-                                          {"Command3", "Command2"}}));
+    EXPECT_EQ(screen->size(), pixel_size(8070, 7590));
+    expect_layout(screen, sports_centre_layout());
     for (const auto& [name, text] : TEXTS) EXPECT_EQ(child<QLabel>(screen, name)->text(), text) << name;
     EXPECT_EQ(child<QAbstractButton>(screen, "Command3")->text(), "&ATRAS");
     EXPECT_EQ(child<QAbstractButton>(screen, "Command2")->text(), "&SALIR");
@@ -85,15 +60,15 @@ TEST_F(SportsCentreScreenTest, NoticeListIsHiddenUnsortedRedRegularAndAboveTheRe
 
 TEST_F(SportsCentreScreenTest, AccentLinesJoinTheShowersToTheFlowAndTheArrivalsToTheMode) {
     const QImage shot = screen->grab().toImage();
-    const QColor salmon = ACCENT_SALMON;
+    const QColor salmon = SALMON_ACCENT;
     // (3645, 1380) to (4560, 1380), and (3465, 3000) to (3465, 3360)
-    for (const QPoint at : {twips_point(3645, 1380), twips_point(4100, 1380), twips_point(4545, 1380),
-                            twips_point(3465, 3000), twips_point(3465, 3180), twips_point(3465, 3345)}) {
+    for (const QPoint at : {pixel_point(3645, 1380), pixel_point(4100, 1380), pixel_point(4545, 1380),
+                            pixel_point(3465, 3000), pixel_point(3465, 3180), pixel_point(3465, 3345)}) {
         EXPECT_EQ(shot.pixelColor(at), salmon) << at.x() << "," << at.y();
     }
     // One pixel wide.
-    EXPECT_NE(shot.pixelColor(twips_point(4100, 1395)), salmon);
-    EXPECT_NE(shot.pixelColor(twips_point(3480, 3180)), salmon);
+    EXPECT_NE(shot.pixelColor(pixel_point(4100, 1395)), salmon);
+    EXPECT_NE(shot.pixelColor(pixel_point(3480, 3180)), salmon);
 }
 
 // The hidden list and the disabled bar are passed over. Each walk goes

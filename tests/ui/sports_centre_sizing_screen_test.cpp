@@ -10,14 +10,6 @@ using namespace zoltera::ui::test_support;
 
 namespace {
 
-const QString INPUT_WARNING = qt_text(zoltera::MSG_INPUT_DATA);
-
-QStringList notice_text() {
-    QStringList lines;
-    for (std::string_view line : zoltera::OCCUPANCY_NOTICE) lines << qt_text(line);
-    return lines;
-}
-
 // The widget that a mouse press at the centre of `target` would reach.
 QWidget* under_centre_of(QWidget* window, QWidget* target) {
     return window->childAt(target->geometry().center());
@@ -54,7 +46,7 @@ TEST_F(SportsCentreScreenTest, SixtyOnePersonsForTenShowersShowTheNoticeOverTheR
     press("Command1");
     EXPECT_TRUE(boxes.requests.empty());
     EXPECT_TRUE(notice()->isVisible());
-    EXPECT_EQ(notice_lines(), notice_text());
+    EXPECT_EQ(notice_lines(), OCCUPANCY_NOTICE_LINES);
     EXPECT_EQ(row(), (ResultRow{"", "", 3}));  // as moving into txtmdh left it
     EXPECT_FALSE(bar()->isEnabled());
     EXPECT_EQ(screen->sizing().volume, 750);
@@ -76,7 +68,7 @@ TEST_F(SportsCentreScreenTest, SixtyOnePersonsForTenShowersShowTheNoticeOverTheR
     retype("txtmdh", "60");
     press("Command1");
     EXPECT_FALSE(notice()->isVisible());
-    EXPECT_EQ(notice_lines(), notice_text());
+    EXPECT_EQ(notice_lines(), OCCUPANCY_NOTICE_LINES);
     EXPECT_EQ(row(), (ResultRow{"750", "153", 3}));
 }
 
@@ -88,7 +80,7 @@ TEST_F(SportsCentreScreenTest, NoticeLinesKeepTheirOrderAndAClickOnlyHighlights)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(list->currentRow(), 2);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third.center());
-    EXPECT_EQ(notice_lines(), notice_text());
+    EXPECT_EQ(notice_lines(), OCCUPANCY_NOTICE_LINES);
     EXPECT_EQ(list->selectedItems().size(), 1);
     EXPECT_TRUE(boxes.requests.empty());
 }
@@ -141,6 +133,7 @@ TEST_F(SportsCentreScreenTest, CountsThatAreNotAcceptableWarnAndComputeNothing) 
     };
     // clang-format off
     const Case cases[] = {
+       // what                          txtnd  txtmdh  warnings, then txtnd and txtmdh
         {"empty showers",               "",   "60",   1, "",   "60"},
         {"empty showers, persons 60,4", "",   "60,4", 1, "",   "60"},
         {"both empty",                  "",   "",     1, "",   ""},
@@ -164,7 +157,7 @@ TEST_F(SportsCentreScreenTest, CountsThatAreNotAcceptableWarnAndComputeNothing) 
         ASSERT_EQ(box("txtmdh")->text(), c.persons);
         forget_boxes();
         press("Command1");
-        EXPECT_EQ(boxes.warnings(), QStringList(c.warnings, INPUT_WARNING));
+        EXPECT_EQ(boxes.warnings(), QStringList(c.warnings, INPUT_DATA_WARNING));
         EXPECT_EQ(box("txtnd")->text(), c.showers_after);
         EXPECT_EQ(box("txtmdh")->text(), c.persons_after);
         EXPECT_EQ(row(), (ResultRow{"", "", 0}));
@@ -176,6 +169,7 @@ TEST_F(SportsCentreScreenTest, CountsThatAreNotAcceptableWarnAndComputeNothing) 
 TEST_F(SportsCentreScreenTest, TypedCountRefusedAtTheKeystrokeThatSpoilsIt) {
     // clang-format off
     const Keystrokes cases[] = {
+       // typed  warnings left in the box
         {"12,5", 0, "12,5"},
         {"12.",  0, "12."},
         {"12,",  0, "12,"},
@@ -185,7 +179,7 @@ TEST_F(SportsCentreScreenTest, TypedCountRefusedAtTheKeystrokeThatSpoilsIt) {
         {"x7",   1, "7"},  // emptied at the "x", then "7" is typed
     };
     // clang-format on
-    for (const char* name : {"txtnd", "txtmdh"}) expect_keystrokes(name, cases, INPUT_WARNING);
+    for (const char* name : {"txtnd", "txtmdh"}) expect_keystrokes(name, cases, INPUT_DATA_WARNING);
 }
 
 TEST_F(SportsCentreScreenTest, CalcularUsesTheEchoedCountsAndTheChosenFlow) {
@@ -202,7 +196,7 @@ TEST_F(SportsCentreScreenTest, CalcularUsesTheEchoedCountsAndTheChosenFlow) {
     EXPECT_EQ(box("txtnd")->text(), "1");
     EXPECT_EQ(row(), (ResultRow{"200", "6", 0}));
     // Coming to 200 from another place warns of the minimum.
-    EXPECT_EQ(boxes.warnings(), QStringList{qt_text(zoltera::MSG_MIN_VOLUME)});
+    EXPECT_EQ(boxes.warnings(), QStringList{MIN_VOLUME_WARNING});
 }
 
 TEST_F(SportsCentreScreenTest, AtrasKeepsTheScreenAsItWasAndSalirAsks) {
@@ -219,11 +213,11 @@ TEST_F(SportsCentreScreenTest, AtrasKeepsTheScreenAsItWasAndSalirAsks) {
     EXPECT_EQ(box("txtnd")->text(), "10");
     EXPECT_EQ(box("txtmdh")->text(), "61");
     EXPECT_TRUE(notice()->isVisible());
-    EXPECT_EQ(notice_lines(), notice_text());
+    EXPECT_EQ(notice_lines(), OCCUPANCY_NOTICE_LINES);
 
     boxes.answers = {BoxButton::cancel};
     press("Command2");  // SALIR
     ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests.back().text, exit_request().text);
+    EXPECT_EQ(boxes.requests.back().text, EXIT_QUESTION);
     EXPECT_TRUE(screen->isVisible());
 }

@@ -4,17 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "sports_centre_fixture.h"
-#include "zoltera/conventions.h"
 
 using namespace zoltera::ui;
 using namespace zoltera::ui::test_support;
-
-namespace {
-
-const QString MIN_WARNING = qt_text(zoltera::MSG_MIN_VOLUME);
-const QString MAX_WARNING = qt_text(zoltera::MSG_MAX_VOLUME);
-
-}  // namespace
 
 class SportsCentreSteppingTest : public SportsCentreScreenTest {
 protected:
@@ -34,17 +26,18 @@ TEST_F(SportsCentreSteppingTest, OnePlaceDownAndBackThenUpToTheRefusalAt4000Then
     calculate_for("12", "60");
     // clang-format off
     expect_moves({
+       // what            move          row after          warnings, each with the row while it was up
         {"arrow 3 to 2",  arrow(false), {"500", "156", 2}, {}},
-        {"arrow 2 to 1",  arrow(false), {"500", "156", 2}, {{MIN_WARNING, {"300", "156", 1}}}},
+        {"arrow 2 to 1",  arrow(false), {"500", "156", 2}, {{MIN_VOLUME_WARNING, {"300", "156", 1}}}},
         {"arrow 2 to 3",  arrow(true),  {"750", "153", 3}, {}},
         {"arrow 3 to 4",  arrow(true),  {"1000", "150", 4}, {}},
         {"arrow 4 to 5",  arrow(true),  {"1500", "144", 5}, {}},
         {"arrow 5 to 6",  arrow(true),  {"2000", "139", 6}, {}},
         {"arrow 6 to 7",  arrow(true),  {"2500", "133", 7}, {}},
         {"arrow 7 to 8",  arrow(true),  {"3000", "128", 8}, {}},
-        {"arrow 8 to 9",  arrow(true),  {"3000", "128", 8}, {{MAX_WARNING, {"4000", "128", 9}}}},
+        {"arrow 8 to 9",  arrow(true),  {"3000", "128", 8}, {{MAX_VOLUME_WARNING, {"4000", "128", 9}}}},
         {"drag 8 to 0",   drag(0),      {"500", "156", 2},
-            {{MIN_WARNING, {"200", "128", 0}}, {MIN_WARNING, {"300", "128", 1}}}},
+            {{MIN_VOLUME_WARNING, {"200", "128", 0}}, {MIN_VOLUME_WARNING, {"300", "128", 1}}}},
     });
     // clang-format on
 }
@@ -53,9 +46,10 @@ TEST_F(SportsCentreSteppingTest, DragsPastTheMaximumEndOnePlaceBelowTheRefusedPl
     calculate_for("12", "60");
     // clang-format off
     expect_moves({
-        {"drag 3 to 12",  drag(12),    {"6000", "192", 11}, {{MAX_WARNING, {"7000", "153", 12}}}},
-        {"arrow 11 to 12", arrow(true), {"6000", "192", 11}, {{MAX_WARNING, {"7000", "192", 12}}}},
-        {"drop 11 at 13", drop_at(13),    {"7000", "224", 12}, {{MAX_WARNING, {"8000", "192", 13}}}},
+       // what             move         row after            warnings, each with the row while it was up
+        {"drag 3 to 12",  drag(12),    {"6000", "192", 11}, {{MAX_VOLUME_WARNING, {"7000", "153", 12}}}},
+        {"arrow 11 to 12", arrow(true), {"6000", "192", 11}, {{MAX_VOLUME_WARNING, {"7000", "192", 12}}}},
+        {"drop 11 at 13", drop_at(13),    {"7000", "224", 12}, {{MAX_VOLUME_WARNING, {"8000", "192", 13}}}},
     });
     // clang-format on
 }
@@ -78,7 +72,7 @@ TEST_F(SportsCentreSteppingTest, AtTheEndsOfTheSeries) {
         SCOPED_TRACE("250 showers, 250 persons: 15000 litres at 20, coming from 0");
         forget_boxes();
         calculate_for("250", "250");
-        EXPECT_EQ(boxes.warnings(), QStringList{MAX_WARNING});
+        EXPECT_EQ(boxes.warnings(), QStringList{MAX_VOLUME_WARNING});
         expect_moves({{"arrow outwards at 20", arrow(true), {"15000", "504", 20}, {}}});
     }
     {
@@ -86,7 +80,7 @@ TEST_F(SportsCentreSteppingTest, AtTheEndsOfTheSeries) {
         calculate_for("480", "480");
         ASSERT_EQ(row(), (ResultRow{"15000", "1121", 20}));
         expect_moves({{"arrow 20 to 19", arrow(false), {"15000", "1121", 20},
-              {{MIN_WARNING, {"14000", "1121", 19}}, {MAX_WARNING, {"15000", "1121", 20}}}}});
+              {{MIN_VOLUME_WARNING, {"14000", "1121", 19}}, {MAX_VOLUME_WARNING, {"15000", "1121", 20}}}}});
     }
 }
 
@@ -95,10 +89,10 @@ TEST_F(SportsCentreSteppingTest, AtTheEndsOfTheSeries) {
 TEST_F(SportsCentreSteppingTest, ARequiredVolumeBeyondTheSeriesStaysAt15000) {
     choose_from_list(combo("Combo4"), "15 ");
     calculate_for("401", "401");
-    EXPECT_EQ(boxes.warnings(), QStringList{MIN_WARNING});
+    EXPECT_EQ(boxes.warnings(), QStringList{MIN_VOLUME_WARNING});
     // 1.1 x (120300 - 15000) x 35 / 4 = 1013512.5 kcal/h
     EXPECT_EQ(row(), (ResultRow{"15000", "1179", 20}));
     EXPECT_TRUE(bar()->isEnabled());
     expect_moves({{"arrow 20 to 19", arrow(false), {"15000", "1179", 20},
-          {{MIN_WARNING, {"14000", "1179", 19}}, {MIN_WARNING, {"15000", "1179", 20}}}}});
+          {{MIN_VOLUME_WARNING, {"14000", "1179", 19}}, {MIN_VOLUME_WARNING, {"15000", "1179", 20}}}}});
 }

@@ -14,11 +14,9 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <ostream>
 #include <stdexcept>
 
-// Failures print texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "qt_printers.h"
 
 namespace zoltera::ui::test_support {
 

@@ -4,15 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core_text.h"
 #include "zoltera/conventions.h"
 
 namespace zoltera::ui::report {
-
-namespace {
-
-QString from_std(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 const TankRow& ReportData::chosen() const {
     const auto it = std::find_if(tanks.begin(), tanks.end(), [](const TankRow& row) { return row.chosen; });
@@ -21,11 +16,11 @@ const TankRow& ReportData::chosen() const {
 
 bool ReportData::storage_below_legionella_minimum() const { return storage_temp < LEGIONELLA_STORAGE_TEMP; }
 
-QString litres_text(double litres) { return from_std(round_for_display(litres)); }
+QString litres_text(double litres) { return qt_text(round_for_display(litres)); }
 
-QString kw_text(double power_kcal_per_h) { return from_std(round_for_display(power_kcal_per_h / KCALH_PER_KW)); }
+QString kw_text(double power_kcal_per_h) { return qt_text(round_for_display(power_kcal_per_h / KCALH_PER_KW)); }
 
-QString kcal_text(double power_kcal_per_h) { return from_std(round_for_display(power_kcal_per_h)); }
+QString kcal_text(double power_kcal_per_h) { return qt_text(round_for_display(power_kcal_per_h)); }
 
 QString reheat_text(const ReportData& data, const TankRow& row) {
     const double hours = row.litres * (data.storage_temp - data.mains_temp) / row.power_kcal_per_h;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fonts.h"
+#include "look.h"
 
 namespace zoltera::ui::report {
 

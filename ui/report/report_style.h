@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "standard_window.h"
+#include "look.h"
 
 namespace zoltera::ui::report {
 
