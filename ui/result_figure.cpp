@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <memory>
 
 namespace zoltera::ui {
 
@@ -20,17 +21,32 @@ constexpr int LINE_EDIT_TEXT_MARGIN = 2;
 // its caret.
 int advance(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text) + 1; }
 
-void fit(QLineEdit* box, const QFont& own) {
+// What the box had before a figure was written in, and what was written.
+struct Figures {
+    QFont own;                   // the box's font at its own size
+    QString description;         // its accessible description of its own
+    QString written_description;  // the last one written here
+};
+
+void fit(QLineEdit* box, Figures& figures) {
     const QString figure = box->text();
     const int room = text_room(box);
-    QFont font = own;
+    QFont font = figures.own;
     while (advance(font, figure) > room && font.pointSizeF() - POINTS_STEP >= SMALLEST_POINTS) {
         font.setPointSizeF(font.pointSizeF() - POINTS_STEP);
     }
     box->setFont(font);
-    const bool shrunk = font.pointSizeF() != own.pointSizeF();
+    const bool shrunk = font.pointSizeF() != figures.own.pointSizeF();
     box->setToolTip(shrunk ? figure : QString());
-    box->setAccessibleDescription(shrunk ? figure : QString());
+    // The box's own description (what it holds) stays, the whole figure
+    // after it when the figure is drawn smaller.
+    if (box->accessibleDescription() != figures.written_description) {
+        figures.description = box->accessibleDescription();
+    }
+    QString description = figures.description;
+    if (shrunk) description = description.isEmpty() ? figure : description + QStringLiteral(": ") + figure;
+    box->setAccessibleDescription(description);
+    figures.written_description = description;
     box->setCursorPosition(0);  // the beginning in view, never the tail alone
 }
 
@@ -49,8 +65,8 @@ int text_room(const QLineEdit* box) {
 }
 
 void keep_figures_whole(QLineEdit* box) {
-    const QFont own = box->font();
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, own] { fit(box, own); });
+    auto figures = std::make_shared<Figures>(Figures{box->font(), {}, {}});
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, figures] { fit(box, *figures); });
 }
 
 }  // namespace zoltera::ui

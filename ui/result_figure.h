@@ -2,7 +2,8 @@
 // and of fixed size; a line edit would show the tail of a figure that does
 // not fit, a wrong number. A figure too wide for its box is drawn in a
 // smaller font, as small as needed down to a smallest size, and the whole
-// figure goes into the box's tooltip and accessible description; should it
+// figure goes into the box's tooltip and after its accessible description;
+// should it
 // not fit even then, the box shows its beginning. A figure that fits is
 // drawn at the box's own size.
 #pragma once

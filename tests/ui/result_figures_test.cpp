@@ -53,11 +53,12 @@ int caret_x(QLineEdit* box, int position) {
                                          << box->toolTip().toStdString() << "\"";
 }
 
-// A figure drawn smaller, whole in the tooltip and accessible description.
+// A figure drawn smaller, whole in the tooltip and at the end of the
+// accessible description.
 ::testing::AssertionResult shrunk_and_told(QLineEdit* box) {
     const QString text = box->text();
     if (box->font().pointSizeF() < system_font().pointSizeF() && box->toolTip() == text &&
-        box->accessibleDescription() == text) {
+        box->accessibleDescription().endsWith(text)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << box->objectName().toStdString() << " \"" << text.toStdString()
@@ -70,10 +71,12 @@ int caret_x(QLineEdit* box, int position) {
 // 4642 dwellings: 2144687337 kW, 1844431110130 kcal/h. The box showed
 // "144687337" and "431110130".
 TEST_F(HousingScreenTest, LongPowersShowEveryDigit) {
+    const QString description = box("txtp")->accessibleDescription();
     calculate_for("4642");
     EXPECT_EQ(box("txtp")->text(), "2144687337");
     EXPECT_TRUE(shows_whole(box("txtp")));
     EXPECT_TRUE(shrunk_and_told(box("txtp")));
+    EXPECT_TRUE(box("txtp")->accessibleDescription().startsWith(description));
     EXPECT_TRUE(shows_whole(box("txtva")));
 
     choose_from_list(combo("cboun"), "kcal/h");
@@ -91,7 +94,8 @@ TEST_F(HousingScreenTest, LongPowersShowEveryDigit) {
     EXPECT_EQ(row(), (ResultRow{"750", "47", 3}));
     EXPECT_TRUE(at_own_size(box("txtp")));
     EXPECT_TRUE(at_own_size(box("txtva")));
-    EXPECT_TRUE(box("txtp")->accessibleDescription().isEmpty());
+    // The box's own description stays, without a figure.
+    EXPECT_EQ(box("txtp")->accessibleDescription(), description);
 }
 
 // The other two screens share the result boxes: a long figure of theirs
