@@ -15,8 +15,8 @@
 namespace {
 
 class AnswerOk : public zoltera::ui::MessageBoxes {
-public:
-    zoltera::ui::BoxButton ask(QWidget*, const zoltera::ui::MessageRequest&) override {
+protected:
+    zoltera::ui::BoxButton show_box(QWidget*, const zoltera::ui::MessageRequest&) override {
         return zoltera::ui::BoxButton::ok;
     }
 };

@@ -9,8 +9,13 @@ PACKAGES=(
   libgl-dev libvulkan-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fontconfig
+  libxcb1-dev
   xvfb xauth x11-utils
   locales python3
+  clang-14 libclang-rt-14-dev
+  qt6-translations-l10n
+  desktop-file-utils appstream lintian dpkg-dev
+  poppler-utils  # pdftotext and pdfinfo: the report tests read the PDFs back
 )
 
 missing=()
@@ -31,6 +36,23 @@ fi
 
 echo "setup: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq >/dev/null
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Another installation may hold the package manager's lock: wait for it
+# (saying so once) rather than fail. apt-get waits for the dpkg lock itself
+# when given a timeout; the lists lock of `update` it does not wait for.
+LOCK_WAIT_SECONDS=600
+APT=($SUDO apt-get -o DPkg::Lock::Timeout="$LOCK_WAIT_SECONDS")
+waited=0
+until output=$("${APT[@]}" update -qq 2>&1); do
+  if ! grep -q 'lock' <<<"$output" || ((waited >= LOCK_WAIT_SECONDS)); then
+    echo "$output" >&2
+    exit 1
+  fi
+  ((waited == 0)) && echo "setup: another installation holds the package manager; waiting for it (up to ${LOCK_WAIT_SECONDS} s)" >&2
+  sleep 5
+  waited=$((waited + 5))
+done
+if ((waited == 0)) && command -v fuser >/dev/null && fuser /var/lib/dpkg/lock-frontend >/dev/null 2>&1; then
+  echo "setup: another installation holds the package manager; waiting for it (up to ${LOCK_WAIT_SECONDS} s)" >&2
+fi
+"${APT[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 echo "setup: done" >&2

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless; then runs
 # the core tests again in an AddressSanitizer + UndefinedBehaviorSanitizer
-# build, which builds only the core and its tests and shares the test
-# locale of the first build.
+# build, which builds only the core, its tests and the fuzz harnesses and
+# shares the test locale of the first build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -11,7 +11,14 @@ export QT_QPA_PLATFORM=offscreen
 BUILD_DIR="$root/build" bash "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure --timeout 120)
 
-BUILD_DIR="$root/build-sanitize" bash "$root/scripts/build.sh" \
-  -DZOLTERA_SANITIZE=ON -DZOLTERA_BUILD_UI=OFF -DZOLTERA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
-  -DZOLTERA_LOCALE_DIR="$root/build/locales"
+# The sanitizer build also holds the fuzz harnesses, which need clang's
+# libFuzzer; each runs briefly from its seeds as a test.
+sanitize=(-DZOLTERA_SANITIZE=ON -DZOLTERA_BUILD_UI=OFF -DZOLTERA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  -DZOLTERA_LOCALE_DIR="$root/build/locales")
+if command -v clang++-14 >/dev/null; then
+  sanitize+=(-DCMAKE_CXX_COMPILER=clang++-14 -DZOLTERA_FUZZ=ON)
+else
+  echo "test: clang++-14 not found: the fuzz harnesses are not built" >&2
+fi
+BUILD_DIR="$root/build-sanitize" bash "$root/scripts/build.sh" "${sanitize[@]}"
 (cd "$root/build-sanitize" && ctest --output-on-failure --timeout 120)

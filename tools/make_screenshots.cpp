@@ -22,8 +22,8 @@ namespace {
 // No screenshot asks a question; should one, it is answered as the box's
 // default would be.
 class DefaultAnswers : public zoltera::ui::MessageBoxes {
-public:
-    zoltera::ui::BoxButton ask(QWidget*, const zoltera::ui::MessageRequest& request) override {
+protected:
+    zoltera::ui::BoxButton show_box(QWidget*, const zoltera::ui::MessageRequest& request) override {
         return request.default_button;
     }
 };

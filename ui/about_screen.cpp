@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "action_gate.h"
 #include "controls.h"
 #include "fonts.h"
 #include "twips.h"
@@ -47,7 +48,7 @@ AboutScreen::AboutScreen()
 
     auto* tick = make_picture_button(this, "Command1", QString(), "icon_tick",
                                      twips_rect(6240, 3840, 735, 615), font);
-    connect(tick, &QToolButton::clicked, this, &QWidget::hide);
+    action_gate::on_click(tick, this, [this] { hide(); });
     tick->setFocus();
 }
 

@@ -10,9 +10,11 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "action_gate.h"
 #include "controls.h"
 #include "fonts.h"
 #include "message_boxes.h"
+#include "result_figure.h"
 #include "selection_combo.h"
 #include "shell.h"
 #include "twips.h"
@@ -162,6 +164,8 @@ void CalculatorFrame::build_shared_controls() {
     auto* power = make_text_box(this, name_of(txtp), place(txtp), RESULT_RED, true);
     controls_[txtva] = text_boxes_[TextBox::txtva] = volume;
     controls_[txtp] = text_boxes_[TextBox::txtp] = power;
+    keep_figures_whole(volume);
+    keep_figures_whole(power);
 
     bar_ = new VolumeBar(this, name_of(hscvas));
     bar_->setGeometry(place(hscvas));
@@ -184,8 +188,8 @@ void CalculatorFrame::build_shared_controls() {
 
 void CalculatorFrame::wire_shared_controls() {
     using enum FrameControl;
-    auto clicked = [this](FrameControl id, auto action) {
-        connect(static_cast<QAbstractButton*>(controls_[id]), &QAbstractButton::clicked, this, action);
+    auto clicked = [this](FrameControl id, std::function<void()> action) {
+        action_gate::on_click(static_cast<QAbstractButton*>(controls_[id]), this, std::move(action));
     };
     clicked(calculate_button, [this] { calculate(); });
     clicked(reset_button, [this] { restart(); });
@@ -193,6 +197,11 @@ void CalculatorFrame::wire_shared_controls() {
     clicked(exit_button, [this] { shell_.confirm_exit(this); });
     clicked(various_button, [this] { shell_.show_reference(); });
 
+    // A move of the user's (arrow, track, drag, key, wheel) that the gate
+    // refuses leaves the box where it was.
+    connect(bar_, &QScrollBar::actionTriggered, this, [this] {
+        if (!action_gate::admits(bar_)) bar_->setSliderPosition(bar_->value());
+    });
     connect(bar_, &QScrollBar::valueChanged, this, &CalculatorFrame::on_bar_changed);
     connect(unit_, &QComboBox::activated, this, [this](int index) {
         model().set_power_unit(unit_of(unit_->itemText(index)), view());
@@ -295,7 +304,6 @@ void CalculatorFrame::restore_defaults(std::initializer_list<ComboBox> ids) {
 }
 
 void CalculatorFrame::warn(std::string_view message) {
-    bar_->note_modal_box();
     shell_.message_boxes().ask(this, warning_request(from_view(message)));
 }
 

@@ -9,6 +9,8 @@
 //   valueChanged of hscvas          -> model().position, then step_volume (N2)
 //   activated of cboun              -> set_power_unit (code writes never do, N3)
 //   an input gaining the focus by the user's move -> clear_results
+// The buttons' clicks and the user's bar moves pass the action gate first
+// (action_gate.h): none runs behind a message box.
 #pragma once
 
 #include <QStringList>

@@ -1,16 +1,40 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "assets.h"
+#include "screen_style.h"
 
 namespace zoltera::ui {
 
 namespace {
 
+// Return and keypad Enter press the focused button, as Space does: on the
+// desktop this program's users come from, Enter presses the focused button.
+// Outside a dialog the toolkit's buttons answer only Space. A key held down
+// presses once.
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+void press_on_enter(QAbstractButton* button) { button->installEventFilter(new EnterPresses(button)); }
+
+// The face in its flat colour, the focus as a clear ring (screen_style.h).
 void set_face(QWidget* widget, const QColor& face) {
+    widget->setStyle(button_style());
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Button, face);
     palette.setColor(QPalette::ButtonText, Qt::black);
@@ -47,6 +71,7 @@ QPushButton* make_text_button(QWidget* parent, const QString& name, const QStrin
     button->setGeometry(rect);
     button->setFont(font);
     button->setAutoDefault(false);
+    press_on_enter(button);
     set_face(button, face);
     return button;
 }
@@ -64,6 +89,7 @@ QToolButton* make_picture_button(QWidget* parent, const QString& name, const QSt
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::StrongFocus);
+    press_on_enter(button);
     set_face(button, WHITE);
     return button;
 }

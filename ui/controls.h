@@ -20,6 +20,9 @@ inline const QColor WHITE{0xFF, 0xFF, 0xFF};
 QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                    const QFont& font, const QColor& colour = WHITE, bool border = false);
 
+// Every button pressed by the mouse, Space, Return or keypad Enter while it
+// has the focus, and by its access key.
+//
 // A command button showing only its caption, on the face colour given.
 QPushButton* make_text_button(QWidget* parent, const QString& name, const QString& caption,
                               const QRect& rect, const QColor& face, const QFont& font);

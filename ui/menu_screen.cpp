@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "action_gate.h"
 #include "controls.h"
 #include "fonts.h"
 #include "shell.h"
@@ -26,11 +27,12 @@ MenuScreen::MenuScreen(Shell& shell)
     make_image(this, "Image2", "photo_hotel", twips_rect(3000, 2520, 1860, 2865), true);
     make_image(this, "Image3", "photo_sports", twips_rect(5640, 2520, 1860, 2865), true);
 
-    connect(housing, &QPushButton::clicked, this, [&shell] { shell.open_calculator(ScreenId::viviendas); });
-    connect(hotel, &QPushButton::clicked, this, [&shell] { shell.open_calculator(ScreenId::hoteles); });
-    connect(sports, &QPushButton::clicked, this, [&shell] { shell.open_calculator(ScreenId::polideportivo); });
-    connect(exit, &QToolButton::clicked, this, [this, &shell] { shell.confirm_exit(this); });
-    connect(about, &QPushButton::clicked, this, [&shell] { shell.show_about(); });
+    using action_gate::on_click;
+    on_click(housing, this, [&shell] { shell.open_calculator(ScreenId::viviendas); });
+    on_click(hotel, this, [&shell] { shell.open_calculator(ScreenId::hoteles); });
+    on_click(sports, this, [&shell] { shell.open_calculator(ScreenId::polideportivo); });
+    on_click(exit, this, [this, &shell] { shell.confirm_exit(this); });
+    on_click(about, this, [&shell] { shell.show_about(); });
     housing->setFocus();
 }
 

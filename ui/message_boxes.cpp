@@ -13,7 +13,25 @@ QMessageBox::StandardButton standard(BoxButton button) {
 
 }  // namespace
 
-BoxButton QtMessageBoxes::ask(QWidget* parent, const MessageRequest& request) {
+OpenBoxes& OpenBoxes::instance() {
+    static OpenBoxes boxes;
+    return boxes;
+}
+
+BoxButton MessageBoxes::ask(QWidget* parent, const MessageRequest& request) {
+    OpenBoxes& open = OpenBoxes::instance();
+    // Counted down however the answer ends.
+    struct Counted {
+        OpenBoxes& open;
+        ~Counted() { --open.count_; }
+    } counted{open};
+    ++open.count_;
+    ++open.opened_;
+    emit open.opened();
+    return show_box(parent, request);
+}
+
+BoxButton QtMessageBoxes::show_box(QWidget* parent, const MessageRequest& request) {
     QMessageBox box(parent);
     box.setWindowTitle(request.title);
     box.setText(request.text);

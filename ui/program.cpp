@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "action_gate.h"
 #include "assets.h"
 #include "fonts.h"
 #include "shell.h"
@@ -11,6 +12,7 @@ namespace zoltera::ui {
 void prepare_application() {
     init_resources();
     install_font_substitutes();
+    action_gate::install();
 }
 
 void end_program_on_exit(Shell& shell) {

@@ -6,7 +6,8 @@ namespace zoltera::ui {
 
 class Shell;
 
-// Pictures and font substitutes; once, after the QApplication exists.
+// Pictures, font substitutes and the gate that keeps user actions out of
+// a message box's way (action_gate.h); once, after the QApplication exists.
 void prepare_application();
 
 // Ends the application's event loop with status 0 once the exit question

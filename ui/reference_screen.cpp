@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "action_gate.h"
 #include "controls.h"
 #include "fonts.h"
 #include "reference_texts.h"
@@ -39,10 +40,11 @@ ReferenceScreen::ReferenceScreen()
     list_->lower();
     chart_->lower();
 
-    connect(temperatures, &QPushButton::clicked, this, [this] { show_lines(temperature_lines()); });
-    connect(regulations, &QPushButton::clicked, this, [this] { show_lines(regulation_lines()); });
-    connect(legionella, &QPushButton::clicked, this, &ReferenceScreen::show_chart);
-    connect(back, &QToolButton::clicked, this, &QWidget::hide);
+    using action_gate::on_click;
+    on_click(temperatures, this, [this] { show_lines(temperature_lines()); });
+    on_click(regulations, this, [this] { show_lines(regulation_lines()); });
+    on_click(legionella, this, [this] { show_chart(); });
+    on_click(back, this, [this] { hide(); });
     back->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "action_gate.h"
 #include "fonts.h"
 
 namespace zoltera::ui {
@@ -41,17 +42,25 @@ void SelectionCombo::put(const QString& text) {
     if (lineEdit()->text() != text) setEditText(text);
 }
 
+int SelectionCombo::stand_in() const {
+    const QString shown = lineEdit()->text().trimmed();
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).trimmed() == shown) return i;
+    }
+    return -1;
+}
+
 void SelectionCombo::set_locked(bool locked) {
     locked_ = locked;
     lineEdit()->setReadOnly(locked);
 }
 
 void SelectionCombo::showPopup() {
-    if (!locked_) QComboBox::showPopup();
+    if (!locked_ && action_gate::admits(this)) QComboBox::showPopup();
 }
 
 void SelectionCombo::keyPressEvent(QKeyEvent* event) {
-    if (locked_) {
+    if (locked_ || !action_gate::admits(this)) {
         switch (event->key()) {
             case Qt::Key_Up:
             case Qt::Key_Down:
@@ -63,7 +72,18 @@ void SelectionCombo::keyPressEvent(QKeyEvent* event) {
             default: break;
         }
     }
+    const bool moves = (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                        event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
+                       !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    const int item = moves && currentIndex() < 0 ? stand_in() : -1;
+    if (item < 0) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    const QString shown = lineEdit()->text();
+    put(itemText(item));
     QComboBox::keyPressEvent(event);
+    if (currentIndex() == item) put(shown);  // nothing there to move to
 }
 
 void SelectionCombo::wheelEvent(QWheelEvent* event) { event->ignore(); }

@@ -3,7 +3,9 @@
 // Up/Down/Page keys) puts the item in the field and emits activated, also
 // for the item already shown; any other change of the field (typing,
 // deleting, pasting, undo) puts the default back at once. Enter and leaving
-// the field never select or add an item.
+// the field never select or add an item. A default that is no item stands
+// for the item that reads the same, blanks around it ignored ("12" for
+// "12 "): the Up/Down/Page keys move from that item.
 #pragma once
 
 #include <QComboBox>
@@ -39,6 +41,8 @@ protected:
 
 private:
     void guard();
+    // The item the field's text stands for when it is no item, or -1.
+    int stand_in() const;
     // Puts `text` in the field with the list's current item kept in step,
     // so that the toolkit never finds a field that differs from its item.
     void put(const QString& text);

@@ -1,5 +1,7 @@
 #include "shell.h"
 
+#include "accessible_names.h"
+#include "action_gate.h"
 #include "screen_factory.h"
 #include "standard_window.h"
 
@@ -27,6 +29,7 @@ StandardWindow* Shell::ensure(ScreenId id) {
     auto& slot = screens_[index_of(id)];
     if (!slot) {
         slot = make_screen(id, *this);
+        apply_accessible_names(*slot);
         install_close_handler(id, slot.get());
     }
     return slot.get();
@@ -38,6 +41,7 @@ StandardWindow* Shell::ensure(ScreenId id) {
 void Shell::install_close_handler(ScreenId id, StandardWindow* window) {
     window->set_close_handler([this, id, window] {
         if (closing_all_) return true;
+        if (!action_gate::admits(window)) return false;
         if (id == ScreenId::Form2 || id == ScreenId::version) {
             window->hide();
             return false;

@@ -12,6 +12,7 @@
 #include "assets.h"
 #include "fonts.h"
 #include "twips.h"
+#include "window_manager_hints.h"
 
 namespace zoltera::ui {
 
@@ -75,12 +76,22 @@ void StandardWindow::present() {
         home_ = pos();
         placed_ = true;
     }
-    // A window that is shown already is only brought to the front; a newly
-    // shown one is on top anyway.
+    // Shown again or for the first time, the window comes to the front:
+    // where no window manager stacks windows, a hidden window shown again
+    // would stay beneath the others.
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (isVisible()) raise();
-    else show();
+    show();
+    raise();
     activateWindow();
+}
+
+// As soon as the native window exists, before it is first shown, the
+// window manager learns that the window cannot be moved.
+bool StandardWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange) {
+        tell_window_manager_fixed(this, windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    }
+    return QWidget::event(event);
 }
 
 void StandardWindow::paintEvent(QPaintEvent*) {
@@ -119,8 +130,9 @@ void StandardWindow::hideEvent(QHideEvent* event) {
     }
 }
 
-// The user cannot move the window: a move the platform made on the user's
-// request is put back.
+// The user cannot move the window: the window manager is told so where
+// the platform allows (window_manager_hints.h); a move the platform made on
+// the user's request all the same is put back.
 void StandardWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (placed_ && isVisible() && pos() != home_) move(home_);

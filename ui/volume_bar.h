@@ -11,18 +11,25 @@ class VolumeBar : public QScrollBar {
 public:
     VolumeBar(QWidget* parent, const QString& name);
 
-    // Called when a modal box opens. A box opened by the change that a
-    // press on an arrow or the track made takes that press's release, and
-    // the bar's auto-repeat would go on stepping while the box is up and
-    // after it closes; the repeat is stopped at once and the press ended.
+    // Runs as each message box opens. A box opened while the mouse holds an
+    // arrow, the track or the box of the bar ends that press at once: the
+    // box takes its release, and the bar's auto-repeat would otherwise go on
+    // stepping while the box is up and after it closes. The user's press
+    // leads to one warning at most.
     void note_modal_box();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The toolkit's scroll bar shows no focus: a ring shows it here.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool pressing_ = false;
-    bool modal_box_during_press_ = false;
+    void end_press();
+
+    bool held_ = false;  // a press of the mouse on the bar is going on
 };
 
 }  // namespace zoltera::ui

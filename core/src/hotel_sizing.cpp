@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include "hotel_tables.h"
-#include "zoltera/count_entry.h"
+#include "sizing_figures.h"
+#include "zoltera/entry_number.h"
 
 namespace zoltera {
 
 namespace {
 
-struct PowerTerms {
-    double peak_power;
-    double heat_up_power;
-};
-
-// A 2-hour peak less the stored volume, heated from mains to use over those
-// 2 hours; and the stored volume heated from mains to storage in 3 hours.
-PowerTerms hotel_power_terms(double peak_flow, double mains, double use, double storage,
-                             double litres) {
-    return {(2 * peak_flow - litres) * ((use - mains) / 2), litres * (storage - mains) / 3};
-}
+// Persons in a double room; a single room has one.
+constexpr double PERSONS_PER_DOUBLE_ROOM = 2;
+// Rooms per person when every room is single: the most there can be.
+constexpr double MAX_ROOMS_PER_PERSON = 1;
+// The peak lasts 2 hours.
+constexpr double PEAK_HOURS = 2;
+// Hours in which the stored volume is heated from the mains to storage.
+constexpr double HEAT_UP_HOURS = 3;
+// The hotel's own minimum volume: 95 % of half the required volume.
+constexpr double HALF_VOLUME_SHARE = 0.95;
 
 }  // namespace
 
@@ -44,45 +44,39 @@ double& HotelSizing::rooms(RoomType room) {
 }
 
 void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
-    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    current_unit = unit_text(PowerUnit::kW);
+    begin_calculation(view);
     if (!read_counts(inputs, view)) return;
     if (!size_demand(inputs)) {  // rooms per person in no band: no curve to size with
         view.warn(MSG_ROOMS);
         return;
     }
-    mains_temp = inputs.temperatures.mains_temp;
-    use_temp = inputs.temperatures.use_temp;
-    storage_temp = inputs.temperatures.storage_temp;
+    temperatures = inputs.temperatures;
     series.write_standard();
 
-    // The housing's guard: figures that overflow have no result. Counts that
-    // echo in 32 bits keep every hotel figure finite, so it stands guard only.
-    const PowerTerms at_first =
-        hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, series[0]);
-    const double first_power = boiler_power(at_first.peak_power, at_first.heat_up_power);
-    if (refuse_overflowing({required_volume, first_power}, view)) {
-        return;
-    }
+    // Counts that echo in 32 bits keep every hotel figure finite, so this
+    // stands guard only.
+    if (refuse_result_too_large(required_volume, view)) return;
 
     settle_result(required_volume, view);
 }
 
 // Echoes each count into its box and takes its value. Refused, with one
 // warning for all the boxes and no result: four counts of 0, a negative
-// count (a typed '-3' would echo as "3") and a count too large to echo;
-// each refused box is emptied, so its count is 0.
+// count (a typed '-3' would echo as "3") and a count too large to echo or
+// to be a number at all; each refused box is emptied, so its count is 0.
 bool HotelSizing::read_counts(const HotelInputs& inputs, SizingView& view) {
     bool refused = false;
     for (const RoomType room : ROOM_TYPES) {
-        const auto& text = inputs.room_texts[static_cast<std::size_t>(room)];
+        const std::string& text = inputs.room_texts[static_cast<std::size_t>(room)];
         const CountEntry entry = parse_count_entry(text);
         if (entry.numeric && entry.echo_fits) {
             view.show_text(room_box(room), entry.echo);  // runs validate_room_text, nested
             rooms(room) = entry.value;
             continue;
         }
-        refused = refused || entry.numeric;
+        // Written as a number but not taken (too large): refused. A box
+        // holding no number is emptied without a refusal of its own.
+        refused = refused || passes_count_test(text);
         view.show_text(room_box(room), "");
         rooms(room) = 0;
     }
@@ -106,12 +100,12 @@ bool HotelSizing::read_counts(const HotelInputs& inputs, SizingView& view) {
 bool HotelSizing::size_demand(const HotelInputs& inputs) {
     const double with_bath = double_bath_rooms + single_bath_rooms;
     total_rooms = double_bath_rooms + single_bath_rooms + single_shower_rooms + double_shower_rooms;
-    const double persons =
-        2 * double_bath_rooms + single_bath_rooms + 2 * double_shower_rooms + single_shower_rooms;
-    // At most 1 (every room single). The two sums round apart, which with
-    // counts of very different sizes can put the ratio just above 1, where
-    // no band lies; it is still a hotel of single rooms.
-    rooms_per_person = std::min(total_rooms / persons, 1.0);
+    const double persons = PERSONS_PER_DOUBLE_ROOM * double_bath_rooms + single_bath_rooms +
+                           PERSONS_PER_DOUBLE_ROOM * double_shower_rooms + single_shower_rooms;
+    // The two sums round apart, which with counts of very different sizes
+    // can put the ratio just above the most, where no band lies; it is still
+    // a hotel of single rooms.
+    rooms_per_person = std::min(total_rooms / persons, MAX_ROOMS_PER_PERSON);
     const auto choice = hotel::choose_curves(inputs.stars, total_rooms, rooms_per_person);
     if (!choice) return false;
 
@@ -120,6 +114,7 @@ bool HotelSizing::size_demand(const HotelInputs& inputs) {
     bath_uses = terms.bath_share * with_bath;
     shower_uses = (double_shower_rooms + single_shower_rooms) + terms.shower_share * with_bath;
 
+    // One curve, or the mean of two.
     const hotel::CoincidenceCurve& first = hotel::curve(choice->first);
     if (choice->second == 0) {
         peak_coefficient = first.peak(total_rooms);
@@ -133,57 +128,64 @@ bool HotelSizing::size_demand(const HotelInputs& inputs) {
     bath_litres = inputs.bath_litres;
     use_volume = bath_litres * bath_uses + shower_litres * shower_uses;
     peak_flow = use_volume * peak_coefficient;
-    required_volume = use_volume * volume_coefficient * 1.15;
+    required_volume = use_volume * volume_coefficient * STORAGE_MARGIN;
     return true;
 }
 
 void HotelSizing::validate_room_text(RoomType room, std::string_view text, SizingView& view) {
-    if (!text.empty() && !passes_count_test(text)) {
+    if (count_text_refused(text)) {
         view.warn(MSG_ROOMS);
-        view.show_text(room_box(room), "");  // runs this validator again, nested
+        view.show_text(room_box(room), "");  // runs this check again, nested
         return;
     }
     // A number, '0' included, waits for the next calculation.
     if (text.empty()) rooms(room) = 0;
 }
 
+// The hotel clears its room counts and the power terms as well.
 void HotelSizing::reset() {
     double_bath_rooms = single_bath_rooms = double_shower_rooms = single_shower_rooms = 0;
-    volume = 0;
-    power = 0;
+    SizingModel::reset();
     peak_power = 0;
     heat_up_power = 0;
 }
 
-double HotelSizing::recompute_power_kcal_per_h() {
-    const PowerTerms terms =
-        hotel_power_terms(peak_flow, mains_temp, use_temp, storage_temp, volume);
-    peak_power = terms.peak_power;
-    heat_up_power = terms.heat_up_power;
-    return boiler_power(peak_power, heat_up_power);
+// The peak's draw less the stored volume, heated from the mains to use over
+// the peak's hours; and the stored volume heated from the mains to storage.
+PowerTerms HotelSizing::power_terms_for(double litres) const {
+    const WaterTemperatures& water = temperatures;
+    return {(PEAK_HOURS * peak_flow - litres) * ((water.use_temp - water.mains_temp) / PEAK_HOURS),
+            litres * (water.storage_temp - water.mains_temp) / HEAT_UP_HOURS};
 }
 
-// Only a minimum, tested on every move whatever its direction; a refusal
-// climbs one position, nested, so a drag far down warns once for each
-// refused position.
-StepOutcome HotelSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
-    const int p = begin_step(new_position, view);
-    volume = series[p];
+// The smaller of the hotel's own minimum and the minimum by demand.
+HotelSizing::Limits HotelSizing::limits() const {
+    Limits limits;
+    limits.min_by_half_volume = HALF_VOLUME_SHARE * (required_volume / 2);
+    limits.min_by_demand = minimum_by_demand(required_volume);
+    limits.recommended_min = limits.min_by_half_volume <= limits.min_by_demand
+                                 ? limits.min_by_half_volume
+                                 : limits.min_by_demand;
+    return limits;
+}
 
-    min_by_half_volume = 0.95 * (required_volume / 2);
-    min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
-    recommended_min = min_by_half_volume <= min_by_demand ? min_by_half_volume : min_by_demand;
-    if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
+// Only a minimum, tested on every move whatever its direction.
+StepOutcome HotelSizing::verdict_for_move(double /*from_litres*/, double to_litres) const {
+    return to_litres >= MINIMUM_TOLERANCE * limits().recommended_min
+               ? StepOutcome::accepted
+               : StepOutcome::below_minimum;
+}
 
-    view.warn(MSG_MIN_VOLUME);
-    if (position == LAST_POSITION) {
-        // No place above the last: the bar stays and 15000 litres is taken.
-        accept_volume(shown, view);
-        return StepOutcome::below_minimum;
-    }
-    view.show_position(position + 1);  // runs the nested step
-    take_volume_at_bar(view);
-    return StepOutcome::below_minimum;
+// A refusal climbs one position, nested, so a drag far down warns once for
+// each refused position; at the last position there is no place above: the
+// bar stays and 15000 litres is taken.
+std::optional<StepOutcome> HotelSizing::step_with_result(int new_position, PowerUnit shown,
+                                                         SizingView& view) {
+    const Limits limits = this->limits();
+    min_by_half_volume = limits.min_by_half_volume;
+    min_by_demand = limits.min_by_demand;
+    recommended_min = limits.recommended_min;
+    return step_by_verdict(new_position, shown, view);
 }
 
 }  // namespace zoltera

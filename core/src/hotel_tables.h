@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "zoltera/hotel_curves.h"
 #include "zoltera/hotel_sizing.h"
 
 namespace zoltera::hotel {
@@ -29,15 +30,5 @@ struct StarTerms {
 };
 
 StarTerms star_terms(StarRating stars, double rooms);
-
-// One curve, or the mean of two (second 0 for one curve alone).
-struct CurveChoice {
-    int first;
-    int second;
-};
-
-// The curves for a star rating, a number of rooms and rooms per person;
-// none when the rooms per person fall in no band.
-std::optional<CurveChoice> choose_curves(StarRating stars, double rooms, double rooms_per_person);
 
 }  // namespace zoltera::hotel

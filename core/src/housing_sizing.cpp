@@ -2,18 +2,41 @@
 
 #include <cmath>
 
-#include "zoltera/count_entry.h"
+#include "sizing_figures.h"
+#include "zoltera/entry_number.h"
 
 namespace zoltera {
 
 namespace {
 
-struct PowerTerms {
-    double peak_hours;
-    double peak_power;
-    double heat_up_power;
-};
+// Baths and showers of one dwelling: at least one, at most three.
+constexpr double MAX_APPLIANCES_PER_DWELLING = 3;
+// Litres drawn by one shower.
+constexpr double SHOWER_LITRES = 50;
 
+// Coincidence of the block's appliances, for n baths and showers in all:
+// peak coefficient 1.342 · 1.0015^n · n^-0.3676, volume coefficient
+// 1.04 · 1.851^(1/n) · n^-0.5175. Dimensionless.
+constexpr double PEAK_SCALE = 1.342, PEAK_GROWTH = 1.0015, PEAK_EXPONENT = -0.3676;
+constexpr double VOLUME_SCALE = 1.04, VOLUME_GROWTH = 1.851, VOLUME_EXPONENT = -0.5175;
+
+// Occupancy factor of a dwelling whose appliances serve its rooms, and of
+// one with more rooms than they serve: one room more, or two and more.
+constexpr double SERVED_FACTOR = 1;
+constexpr double ONE_ROOM_SHORT_FACTOR = 1.5;
+constexpr double ROOMS_SHORT_FACTOR = 2.0;
+
+// The peak of a block of n dwellings lasts (2.8 + 0.04 n) / 2 hours: twice
+// the peak is 2.8 hours and 0.04 hours more for each dwelling.
+constexpr double TWICE_PEAK_HOURS = 2.8;
+constexpr double TWICE_PEAK_HOURS_PER_DWELLING = 0.04;
+// Hours in which the stored volume is heated from the mains to storage.
+constexpr double HEAT_UP_HOURS = 3;
+
+// The recommended minimum volume is at least 9 litres for each dwelling.
+constexpr double MIN_LITRES_PER_DWELLING = 9;
+
+// cbohab's choice as the rooms of a dwelling; none by default.
 double rooms_level_of(RoomsPerDwelling rooms) {
     switch (rooms) {
         case RoomsPerDwelling::three_or_fewer: return 3;
@@ -26,67 +49,61 @@ double rooms_level_of(RoomsPerDwelling rooms) {
     return 0;
 }
 
+// The rooms that the baths and showers of a dwelling serve.
 double appliance_level_of(double appliances_per_dwelling) {
     if (appliances_per_dwelling == 1) return 4;
     if (appliances_per_dwelling == 2) return 5;
     return 7;
 }
 
-PowerTerms housing_power_terms(double dwellings, double peak_flow, double mains, double use,
-                               double storage, double litres) {
-    const double h = (2.8 + 0.04 * dwellings) / 2;
-    return {h, (h * peak_flow - litres) * ((use - mains) / h), litres * (storage - mains) / 3};
-}
-
 }  // namespace
 
 void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
-    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    current_unit = unit_text(PowerUnit::kW);
+    begin_calculation(view);
     series.write_standard();
     count_ok = true;
-    read_count(inputs.count_text, view);
+    const bool count_read = read_count(inputs.count_text, view);
 
     baths_per_dwelling = inputs.baths_per_dwelling;
     showers_per_dwelling = inputs.showers_per_dwelling;
-    const double t = baths_per_dwelling + showers_per_dwelling;
-    if (!(t != 0 && t <= 3)) {
+    const double appliances_per_dwelling = baths_per_dwelling + showers_per_dwelling;
+    const bool appliances_ok =
+        appliances_per_dwelling != 0 && appliances_per_dwelling <= MAX_APPLIANCES_PER_DWELLING;
+    if (!appliances_ok) {
         count_ok = false;
         view.warn(MSG_APPLIANCES);
         view.show_choice(ComboBox::Combo5, "1");
         view.show_choice(ComboBox::Combo6, "1");
     }
-    if (!count_ok) return;
+    if (!count_read || !appliances_ok) return;
 
-    const double s = t * dwellings;
-    appliance_count = s;
-    peak_coefficient = 1.342 * std::pow(1.0015, s) * std::pow(s, -0.3676);
-    volume_coefficient = 1.04 * std::pow(1.851, 1 / s) * std::pow(s, -0.5175);
-    compute_occupancy_factor(inputs.rooms, t);
+    appliance_count = appliances_per_dwelling * dwellings;
+    peak_coefficient = PEAK_SCALE * std::pow(PEAK_GROWTH, appliance_count) *
+                       std::pow(appliance_count, PEAK_EXPONENT);
+    volume_coefficient = VOLUME_SCALE * std::pow(VOLUME_GROWTH, 1 / appliance_count) *
+                         std::pow(appliance_count, VOLUME_EXPONENT);
+    compute_occupancy_factor(inputs.rooms, appliances_per_dwelling);
     bath_litres = inputs.bath_litres;
-    const double demand = baths_per_dwelling * bath_litres + showers_per_dwelling * 50;
-    peak_flow = demand * peak_coefficient * dwellings * occupancy_factor;
-    required_volume = demand * volume_coefficient * dwellings * 1.15 * occupancy_factor;
-    mains_temp = inputs.temperatures.mains_temp;
-    use_temp = inputs.temperatures.use_temp;
-    storage_temp = inputs.temperatures.storage_temp;
+    const double litres_per_dwelling =
+        baths_per_dwelling * bath_litres + showers_per_dwelling * SHOWER_LITRES;
+    peak_flow = litres_per_dwelling * peak_coefficient * dwellings * occupancy_factor;
+    required_volume =
+        litres_per_dwelling * volume_coefficient * dwellings * STORAGE_MARGIN * occupancy_factor;
+    temperatures = inputs.temperatures;
 
     // A block so large that its figures overflow has no result to show, and
     // the bar must not step on them.
-    if (refuse_overflowing({required_volume, power_kcal_per_h_for(series[0]) / KCALH_PER_KW,
-                            power_kcal_per_h_for(series[LAST_POSITION])},
-                           view)) {
-        return;
-    }
+    if (refuse_result_too_large(required_volume, view)) return;
 
     settle_result(required_volume, view);
 }
 
-// Writes the count's echo back, or refuses the count; returns nothing, the
-// verdict is in count_ok. Besides a text that is not a number, a negative
-// count (a pasted '-5') and one too large to echo are refused the same way.
-// A negative count that rounds to 0 is left to the nested validator, which
-// refuses its echo "0", so no count gives two warnings.
+// Writes the count's echo back and takes its value, or refuses the count
+// with a warning. Returns whether the count stands, as count_ok records
+// it: the nested check refuses an echo of "0". Besides a text that is not a
+// number, a negative count (a pasted '-5') and one too large to echo are
+// refused the same way. A negative count that rounds to 0 is left to the
+// nested check, so that no count gives two warnings.
 bool HousingSizing::read_count(std::string_view text, SizingView& view) {
     const CountEntry entry = parse_count_entry(text);
     const bool acceptable =
@@ -102,78 +119,81 @@ bool HousingSizing::read_count(std::string_view text, SizingView& view) {
     return count_ok;
 }
 
-void HousingSizing::compute_occupancy_factor(RoomsPerDwelling rooms, double appliances_per_dwelling) {
-    occupancy_factor = 1.0;
+// A dwelling whose rooms outnumber what its baths and showers serve is
+// occupied more; cbohab "Por defecto" leaves the factor at 1.
+void HousingSizing::compute_occupancy_factor(RoomsPerDwelling rooms,
+                                             double appliances_per_dwelling) {
+    occupancy_factor = SERVED_FACTOR;
     if (rooms == RoomsPerDwelling::by_default) return;
     rooms_level = rooms_level_of(rooms);
     appliance_level = appliance_level_of(appliances_per_dwelling);
     if (appliance_level >= rooms_level) return;
-    const double gap = rooms_level - appliance_level;
-    occupancy_factor = gap == 1 ? 1.5 : 2.0;
+    const double rooms_short = rooms_level - appliance_level;
+    occupancy_factor = rooms_short == 1 ? ONE_ROOM_SHORT_FACTOR : ROOMS_SHORT_FACTOR;
 }
 
 void HousingSizing::validate_count_text(std::string_view text, SizingView& view) {
-    if ((!text.empty() && !passes_count_test(text)) || text == "0") {
+    if (nonzero_count_text_refused(text)) {
         view.warn(MSG_DWELLINGS);
-        view.show_text(TextBox::txtnv, "");  // runs this validator again, nested
+        view.show_text(TextBox::txtnv, "");  // runs this check again, nested
         count_ok = false;
         return;
     }
     count_ok = true;
 }
 
-void HousingSizing::reset() {
-    volume = 0;
-    power = 0;
+double HousingSizing::peak_hours_of_block() const {
+    return (TWICE_PEAK_HOURS + TWICE_PEAK_HOURS_PER_DWELLING * dwellings) / 2;
 }
 
-double HousingSizing::power_kcal_per_h_for(double litres) const {
-    const PowerTerms terms =
-        housing_power_terms(dwellings, peak_flow, mains_temp, use_temp, storage_temp, litres);
-    return boiler_power(terms.peak_power, terms.heat_up_power);
+// The peak's draw less the stored volume, heated from the mains to use over
+// the peak's hours; and the stored volume heated from the mains to storage.
+PowerTerms HousingSizing::power_terms_for(double litres) const {
+    const double hours = peak_hours_of_block();
+    const WaterTemperatures& water = temperatures;
+    return {(hours * peak_flow - litres) * ((water.use_temp - water.mains_temp) / hours),
+            litres * (water.storage_temp - water.mains_temp) / HEAT_UP_HOURS};
 }
 
 double HousingSizing::recompute_power_kcal_per_h() {
-    const PowerTerms terms =
-        housing_power_terms(dwellings, peak_flow, mains_temp, use_temp, storage_temp, volume);
-    peak_hours = terms.peak_hours;
-    peak_power = terms.peak_power;
-    heat_up_power = terms.heat_up_power;
-    return boiler_power(peak_power, heat_up_power);
+    peak_hours = peak_hours_of_block();
+    return SizingModel::recompute_power_kcal_per_h();
 }
 
-StepOutcome HousingSizing::step_volume(int new_position, PowerUnit shown, SizingView& view) {
-    const int p = begin_step(new_position, view);
+// The smaller of 9 litres a dwelling and the minimum by demand; at most a
+// bath's litres for each dwelling.
+HousingSizing::Limits HousingSizing::limits() const {
+    Limits limits;
+    limits.min_by_dwellings = MIN_LITRES_PER_DWELLING * dwellings;
+    limits.min_by_demand = minimum_by_demand(required_volume);
+    limits.recommended_min = limits.min_by_dwellings <= limits.min_by_demand
+                                 ? limits.min_by_dwellings
+                                 : limits.min_by_demand;
+    limits.recommended_max = dwellings * bath_litres;
+    return limits;
+}
 
-    min_by_dwellings = 9 * dwellings;
-    min_by_demand = required_volume * (use_temp - mains_temp) / (storage_temp - mains_temp);
-    recommended_min = min_by_dwellings <= min_by_demand ? min_by_dwellings : min_by_demand;
-    recommended_max = dwellings * bath_litres;
-
-    if (volume > series[p]) {  // moved to a smaller volume: test the minimum
-        volume = series[p];
-        if (volume >= 0.95 * recommended_min) return accept_volume(shown, view);
-        view.warn(MSG_MIN_VOLUME);
-        if (position == LAST_POSITION) {
-            accept_volume(shown, view);  // no place above: keep the last volume
-            return StepOutcome::below_minimum;
-        }
-        view.show_position(position + 1);  // runs the nested step
-        take_volume_at_bar(view);
-        return StepOutcome::below_minimum;
+// A move to a smaller volume is judged against the minimum, any other
+// against the maximum.
+StepOutcome HousingSizing::verdict_for_move(double from_litres, double to_litres) const {
+    const Limits limits = this->limits();
+    if (from_litres > to_litres) {
+        return to_litres >= MINIMUM_TOLERANCE * limits.recommended_min
+                   ? StepOutcome::accepted
+                   : StepOutcome::below_minimum;
     }
+    return to_litres <= limits.recommended_max ? StepOutcome::accepted
+                                               : StepOutcome::above_maximum;
+}
 
-    volume = series[p];  // a larger volume, or the one accepted: test the maximum
-    if (volume <= recommended_max) return accept_volume(shown, view);
-    view.warn(MSG_MAX_VOLUME);
-    if (position == 0) {
-        // No place below the first: the bar stays and 200 litres is taken.
-        accept_volume(shown, view);
-        return StepOutcome::above_maximum;
-    }
-    view.show_position(position - 1);  // runs the nested step
-    take_volume_at_bar(view);
-    return StepOutcome::above_maximum;
+std::optional<StepOutcome> HousingSizing::step_with_result(int new_position, PowerUnit shown,
+                                                           SizingView& view) {
+    const Limits limits = this->limits();
+    min_by_dwellings = limits.min_by_dwellings;
+    min_by_demand = limits.min_by_demand;
+    recommended_min = limits.recommended_min;
+    recommended_max = limits.recommended_max;
+    return step_by_verdict(new_position, shown, view);
 }
 
 }  // namespace zoltera

@@ -1,6 +1,7 @@
 #include "zoltera/sizing_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zoltera {
 
@@ -15,13 +16,21 @@ void express_power(SizingModel& model, double power_kcal_per_h, PowerUnit shown)
 
 void SizingModel::set_power_unit(PowerUnit chosen, SizingView& view) {
     if (unit_text(chosen) == current_unit) return;
-    if (chosen == PowerUnit::kcal_per_h) {
-        power = power * KCALH_PER_KW;
-    } else {
-        power = power / KCALH_PER_KW;
-    }
+    const double converted =
+        chosen == PowerUnit::kcal_per_h ? power * KCALH_PER_KW : power / KCALH_PER_KW;
     current_unit = unit_text(chosen);
+    if (refuse_overflowing({converted}, view)) {
+        drop_result();
+        return;
+    }
+    power = converted;
     view.show_text(TextBox::txtp, round_for_display(power));
+}
+
+void SizingModel::begin_calculation(SizingView& view) {
+    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
+    if (current_unit == unit_text(PowerUnit::kcal_per_h)) power = power / KCALH_PER_KW;
+    current_unit = unit_text(PowerUnit::kW);
 }
 
 bool SizingModel::refuse_overflowing(std::initializer_list<double> figures, SizingView& view) {
@@ -31,12 +40,33 @@ bool SizingModel::refuse_overflowing(std::initializer_list<double> figures, Sizi
         view.show_text(TextBox::txtva, "");
         view.show_text(TextBox::txtp, "");
         view.enable_bar(false);
+        has_result_ = false;
         return true;
     }
     return false;
 }
 
+bool SizingModel::refuse_result_too_large(double required_litres, SizingView& view) {
+    return refuse_overflowing({required_litres, power_kcal_per_h_for(series[0]),
+                               power_kcal_per_h_for(series[LAST_POSITION])},
+                              view);
+}
+
+void SizingModel::reset() { drop_result(); }
+
+double SizingModel::minimum_by_demand(double required_litres) const {
+    return required_litres * (temperatures.use_temp - temperatures.mains_temp) /
+           (temperatures.storage_temp - temperatures.mains_temp);
+}
+
+void SizingModel::drop_result() {
+    volume = 0;
+    power = 0;
+    has_result_ = false;
+}
+
 void SizingModel::settle_result(double required_litres, SizingView& view) {
+    has_result_ = true;  // before the bar moves: the step it runs works on it
     const int index = select_nominal_volume(required_litres);
     volume = series[index];
     view.show_position(index);  // may run step_volume, nested
@@ -45,11 +75,71 @@ void SizingModel::settle_result(double required_litres, SizingView& view) {
     view.enable_bar(true);
 }
 
+std::optional<StepOutcome> SizingModel::step_volume(int new_position, PowerUnit shown,
+                                                    SizingView& view) {
+    if (!has_result_) return std::nullopt;
+    return step_with_result(new_position, shown, view);
+}
+
+StepOutcome SizingModel::step_by_verdict(int new_position, PowerUnit shown, SizingView& view) {
+    const double from_litres = volume;
+    volume = series[begin_step(new_position, view)];
+    const StepOutcome verdict = verdict_for_move(from_litres, volume);
+    if (verdict == StepOutcome::accepted) return accept_volume(shown, view);
+    return refuse(verdict, shown, view);
+}
+
 int SizingModel::begin_step(int new_position, SizingView& view) {
-    const int p = std::clamp(new_position, 0, LAST_POSITION);
-    position = static_cast<std::int16_t>(p);
-    view.show_text(TextBox::txtva, general_format(series[p]));
-    return p;
+    const int kept = std::clamp(new_position, 0, LAST_POSITION);
+    position = static_cast<std::int16_t>(kept);
+    view.show_text(TextBox::txtva, general_format(series[kept]));
+    return kept;
+}
+
+StepOutcome SizingModel::refuse(StepOutcome refusal, PowerUnit shown, SizingView& view) {
+    const bool below = refusal == StepOutcome::below_minimum;
+    view.warn(below ? MSG_MIN_VOLUME : MSG_MAX_VOLUME);
+    return refuse_towards(below ? +1 : -1, refusal, shown, view);
+}
+
+StepOutcome SizingModel::refuse_towards(int direction, StepOutcome refusal, PowerUnit shown,
+                                        SizingView& view) {
+    const int next = position + direction;
+    const bool turns_back = direction == -refusal_direction_;
+    if (next < 0 || next > LAST_POSITION || turns_back) {
+        accept_volume(shown, view);
+        return refusal;
+    }
+    const int outer = std::exchange(refusal_direction_, direction);
+    view.show_position(next);  // runs the nested step
+    refusal_direction_ = outer;
+    take_volume_at_bar(view);
+    return refusal;
+}
+
+double SizingModel::power_kcal_per_h_for(double litres) const {
+    return boiler_power(power_terms_for(litres));
+}
+
+double SizingModel::recompute_power_kcal_per_h() {
+    const PowerTerms terms = power_terms_for(volume);
+    peak_power = terms.peak;
+    heat_up_power = terms.heat_up;
+    return boiler_power(terms);
+}
+
+std::optional<TankTable> SizingModel::tank_table() const {
+    if (!has_result_) return std::nullopt;
+    TankTable table;
+    for (int index = 0; index < VOLUME_POSITIONS; ++index) {
+        TankRow& row = table[static_cast<std::size_t>(index)];
+        row.position = index;
+        row.litres = series[index];
+        row.power_kcal_per_h = power_kcal_per_h_for(row.litres);
+        row.chosen = index == position;
+        row.verdict = row.chosen ? StepOutcome::accepted : verdict_for_move(volume, row.litres);
+    }
+    return table;
 }
 
 StepOutcome SizingModel::accept_volume(PowerUnit shown, SizingView& view) {

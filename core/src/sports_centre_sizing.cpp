@@ -1,29 +1,33 @@
 #include "zoltera/sports_centre_sizing.h"
 
-#include "zoltera/count_entry.h"
 #include "zoltera/entry_number.h"
 
 namespace zoltera {
 
 namespace {
 
-// The count boxes' check: a text that is neither empty nor a plain decimal
-// is refused, and so is a lone "0". Texts met while typing ('12,', ',5')
-// pass; a count whose echo is 0 ('00', '0,4') passes here and is refused
-// only once its echo is written back.
-bool count_text_refused(std::string_view text) {
-    return (!text.empty() && !passes_count_test(text)) || text == "0";
-}
+// One person occupies a shower for 10 minutes, so a shower serves at most
+// 6 arrivals an hour.
+constexpr double MAX_PERSONS_PER_SHOWER_HOUR = 6;
+// Minutes for which one person runs the water of a shower.
+constexpr double MINUTES_PER_SHOWER = 5;
+// Hours in which the stored volume is heated from the mains to storage.
+constexpr double HEAT_UP_HOURS = 2;
+// The recommended minimum volume is half the required volume.
+constexpr double MIN_SHARE_OF_REQUIRED = 0.5;
+
+constexpr double SMALLEST_VOLUME = STANDARD_VOLUMES_LITRES.front();
+constexpr double LARGEST_VOLUME = STANDARD_VOLUMES_LITRES.back();
 
 }  // namespace
 
 SportsCentreOutcome SportsCentreSizing::calculate(const SportsCentreInputs& inputs,
                                                   SportsCentreView& view) {
-    view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    current_unit = unit_text(PowerUnit::kW);
+    begin_calculation(view);
 
     // Both boxes are read and written back before the one warning.
-    const std::optional<double> showers_read = read_count(TextBox::txtnd, inputs.showers_text, view);
+    const std::optional<double> showers_read =
+        read_count(TextBox::txtnd, inputs.showers_text, view);
     const std::optional<double> persons_read =
         read_count(TextBox::txtmdh, inputs.persons_text, view);
     if (!showers_read || !persons_read) {
@@ -47,9 +51,7 @@ SportsCentreOutcome SportsCentreSizing::calculate(const SportsCentreInputs& inpu
     const double larger_count = more_persons ? persons_per_hour : showers;
     required_volume = smaller_count * MINUTES_PER_SHOWER * shower_flow;
     recommended_max = larger_count * MINUTES_PER_SHOWER * shower_flow;
-    mains_temp = inputs.temperatures.mains_temp;
-    use_temp = inputs.temperatures.use_temp;
-    storage_temp = inputs.temperatures.storage_temp;
+    temperatures = inputs.temperatures;
     series.write_standard();
 
     // Counts fit 32 bits, so every figure here is finite; a power beyond the
@@ -72,27 +74,97 @@ std::optional<double> SportsCentreSizing::read_count(TextBox box, std::string_vi
     }
     view.show_text(box, entry.echo);  // runs validate_count_text, nested, if the text changed
     // The nested check's verdict on the echo, taken by running the same test.
-    if (count_text_refused(entry.echo)) return std::nullopt;
+    if (nonzero_count_text_refused(entry.echo)) return std::nullopt;
     return read_entry_number(entry.echo);
 }
 
 bool SportsCentreSizing::validate_count_text(TextBox box, std::string_view text,
                                              SizingView& view) {
-    if (!count_text_refused(text)) return true;
+    if (!nonzero_count_text_refused(text)) return true;
     view.warn(MSG_INPUT_DATA);
     view.show_text(box, "");  // runs this check again, nested, on the empty text
     return false;
 }
 
-void SportsCentreSizing::reset() {
-    volume = 0;
-    power = 0;
+// The peak's draw less the stored volume, heated from the mains to use over
+// the peak's hours; and the stored volume heated from the mains to storage.
+PowerTerms SportsCentreSizing::power_terms_for(double litres) const {
+    const WaterTemperatures& water = temperatures;
+    return {(peak_consumption - litres) * ((water.use_temp - water.mains_temp) / peak_hours),
+            litres * (water.storage_temp - water.mains_temp) / HEAT_UP_HOURS};
 }
 
-double SportsCentreSizing::recompute_power_kcal_per_h() {
-    peak_power = (peak_consumption - volume) * ((use_temp - mains_temp) / peak_hours);
-    heat_up_power = volume * (storage_temp - mains_temp) / HEAT_UP_HOURS;
-    return boiler_power(peak_power, heat_up_power);
+double SportsCentreSizing::recommended_min() const {
+    return required_volume * MIN_SHARE_OF_REQUIRED;
+}
+
+bool SportsCentreSizing::under_minimum(double litres) const { return litres < recommended_min(); }
+
+// A move up is judged against the maximum (exclusive), a move down against
+// the minimum (inclusive).
+StepOutcome SportsCentreSizing::verdict_for_move(double from_litres, double to_litres) const {
+    if (to_litres > from_litres) {
+        return to_litres < recommended_max ? StepOutcome::accepted : StepOutcome::above_maximum;
+    }
+    return under_minimum(to_litres) ? StepOutcome::below_minimum : StepOutcome::accepted;
+}
+
+std::optional<StepOutcome> SportsCentreSizing::step_with_result(int new_position, PowerUnit shown,
+                                                                SizingView& view) {
+    const double from_litres = volume;
+    const double to_litres = series[begin_step(new_position, view)];
+    if (to_litres == from_litres) return step_without_move(view);
+
+    const StepOutcome verdict = verdict_for_move(from_litres, to_litres);
+    if (verdict == StepOutcome::below_minimum) return refuse_below_minimum(to_litres, view);
+    // Accepted, or refused above the maximum: the volume is taken first.
+    view.show_text(TextBox::txtva, general_format(to_litres));
+    volume = to_litres;
+    if (verdict == StepOutcome::above_maximum) return refuse_move_up(view);
+    express_power(*this, recompute_power_kcal_per_h(), shown);
+    view.show_text(TextBox::txtp, round_for_display(power));
+    return StepOutcome::accepted;
+}
+
+// The bar already at the volume held: at 200 litres, or under the minimum,
+// the minimum warning; at 15000 litres the maximum warning; anywhere else
+// the step shows nothing.
+std::optional<StepOutcome> SportsCentreSizing::step_without_move(SizingView& view) {
+    if (volume == SMALLEST_VOLUME || under_minimum(volume)) {
+        return refuse_below_minimum(volume, view);
+    }
+    if (volume == LARGEST_VOLUME) {
+        view.warn(MSG_MAX_VOLUME);
+        take_volume_at_bar(view);
+        return StepOutcome::above_maximum;
+    }
+    return std::nullopt;
+}
+
+// The volume just taken is at or above the maximum: back one place, where the
+// nested step accepts the smaller volume as a move down and shows its power.
+StepOutcome SportsCentreSizing::refuse_move_up(SizingView& view) {
+    view.warn(MSG_MAX_VOLUME);
+    // A move up from a series volume never starts below position 1; the
+    // bar has no place below 0 in any case.
+    if (position > 0) view.show_position(position - 1);  // runs the nested step
+    take_volume_at_bar(view);
+    return StepOutcome::above_maximum;
+}
+
+// A volume under the minimum, or a no-move step at 200 litres: one place up,
+// where the nested step judges the next volume (a further refusal moves it up
+// again), or, with no move to undo, the bar stays.
+StepOutcome SportsCentreSizing::refuse_below_minimum(double at_bar, SizingView& view) {
+    view.warn(MSG_MIN_VOLUME);
+    if (under_minimum(at_bar)) {
+        // A required volume above twice the largest tank puts even 15000
+        // litres under the minimum; there is no place above 20, so the bar
+        // stays there and 15000 litres is kept.
+        if (position < LAST_POSITION) view.show_position(position + 1);  // runs the nested step
+    }
+    take_volume_at_bar(view);
+    return StepOutcome::below_minimum;
 }
 
 }  // namespace zoltera

@@ -1,96 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "recording_view.h"
-#include "zoltera/count_entry.h"
 #include "zoltera/conventions.h"
 #include "zoltera/sizing_model.h"
 
 using namespace zoltera;
 
 namespace {
-
-struct CountCase {
-    const char* name;
-    const char* text;
-    bool numeric;
-    double value;
-    const char* echo;
-};
-
-void PrintTo(const CountCase& c, std::ostream* out) { *out << '\'' << c.text << '\''; }
-
-// clang-format off
-const CountCase COUNT_CASES[] = {
-    {"point",            "2.5",    true,  2.5,  "2"},
-    {"comma",            "2,5",    true,  2.5,  "2"},
-    {"half_up_to_even",  "3,5",    true,  3.5,  "4"},
-    {"negative_half",    "-2,5",   true, -2.5,  "2"},
-    {"point_not_group",  "1.000",  true,  1.0,  "1"},
-    {"trailing_comma",   "2,",     true,  2.0,  "2"},
-    {"leading_comma",    ",5",     true,  0.5,  "0"},
-    {"blanks_around",    "  12 ",  true,  12,   "12"},
-    {"plus_sign",        "+7",     true,  7,    "7"},
-    {"round_up",         "12,6",   true,  12.6, "13"},
-    {"empty",            "",       false, 0,    ""},
-    {"letters",          "abc",    false, 0,    ""},
-    {"lone_sign",        "-",      false, 0,    ""},
-    {"lone_comma",       ",",      false, 0,    ""},
-    {"two_commas",       "1,2,3",  false, 0,    ""},
-    {"point_and_comma",  "1.2,3",  false, 0,    ""},
-    {"inner_blank",      "1 2",    false, 0,    ""},
-    {"exponent",         "1e3",    false, 0,    ""},
-    {"sign_after",       "5-",     false, 0,    ""},
-};
-// clang-format on
-
-class CountEntryTest : public ::testing::TestWithParam<CountCase> {};
-
-TEST_P(CountEntryTest, ReadsTheSpanishDecimalWhateverTheLocale) {
-    const CountCase& c = GetParam();
-    const CountEntry entry = parse_count_entry(c.text);
-    EXPECT_EQ(entry.numeric, c.numeric);
-    if (c.numeric) {
-        EXPECT_EQ(entry.value, c.value);
-        EXPECT_EQ(entry.echo, c.echo);
-        EXPECT_TRUE(entry.echo_fits);
-    }
-    // The validators' test reads points as commas, so it agrees on every case.
-    EXPECT_EQ(passes_count_test(c.text), c.numeric);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, CountEntryTest, ::testing::ValuesIn(COUNT_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CountEntry, TextsMetWhileTypingPassTheValidatorsTest) {
-    for (const char* text : {"12.", "12,", ",5", ".5", "-5", "00", "0,0", " 0 "}) {
-        EXPECT_TRUE(passes_count_test(text)) << text;
-    }
-}
-
-TEST(CountEntry, EchoBeyondThe32BitRangeIsFlagged) {
-    const CountEntry fits = parse_count_entry("2147483647");
-    EXPECT_TRUE(fits.echo_fits);
-    EXPECT_EQ(fits.echo, "2147483647");
-    const CountEntry too_big = parse_count_entry("2147483648");
-    EXPECT_TRUE(too_big.numeric);
-    EXPECT_FALSE(too_big.echo_fits);
-    const CountEntry huge = parse_count_entry(std::string(400, '9'));
-    EXPECT_TRUE(huge.numeric);
-    EXPECT_FALSE(huge.echo_fits);
-    const CountEntry tiny = parse_count_entry("0," + std::string(400, '0') + "1");
-    EXPECT_TRUE(tiny.numeric);
-    EXPECT_EQ(tiny.echo, "0");
-}
-
-TEST(CountEntry, CommaLocaleIsInForceWhenAsked) {
-    if (std::getenv("ZOLTERA_EXPECT_COMMA_LOCALE") == nullptr) GTEST_SKIP() << "run in the C locale";
-    // The process really reads commas now; our reading must not care.
-    EXPECT_EQ(std::strtod("2,5", nullptr), 2.5);
-    EXPECT_EQ(parse_count_entry("2.5").value, 2.5);
-}
 
 TEST(SelectNominalVolume, BoundsBelongToTheLowerIndex) {
     const struct {
@@ -120,20 +39,29 @@ TEST(RoundForDisplay, HalfToEvenPlainDigits) {
 }
 
 TEST(GeneralFormat, SeriesEntriesArePlainWholeNumbers) {
-    for (double litres : STANDARD_VOLUMES_LITRES) {
-        EXPECT_EQ(general_format(litres), round_for_display(litres));
+    const char* shown[] = {"200",   "300",   "500",   "750",   "1000",  "1500",  "2000",
+                           "2500",  "3000",  "4000",  "5000",  "6000",  "7000",  "8000",
+                           "9000",  "10000", "11000", "12000", "13000", "14000", "15000"};
+    for (std::size_t index = 0; index < STANDARD_VOLUMES_LITRES.size(); ++index) {
+        EXPECT_EQ(general_format(STANDARD_VOLUMES_LITRES[index]), shown[index]);
+        EXPECT_EQ(round_for_display(STANDARD_VOLUMES_LITRES[index]), shown[index]);
     }
+    EXPECT_EQ(general_format(750.5), "750.5");
 }
 
 TEST(BoilerPower, LargerTermTimesOnePointOne) {
-    EXPECT_DOUBLE_EQ(boiler_power(36821.2027, 12500), 1.1 * 36821.2027);
-    EXPECT_DOUBLE_EQ(boiler_power(-875, 5000), 5500);
-    EXPECT_DOUBLE_EQ(boiler_power(100, 100), 110);
+    EXPECT_DOUBLE_EQ(boiler_power({36821.2027, 12500}), 40503.32297);
+    EXPECT_DOUBLE_EQ(boiler_power({-875, 5000}), 5500);
+    EXPECT_DOUBLE_EQ(boiler_power({100, 100}), 110);
 }
 
-// A model whose only power is the one the test gives it.
+// A model with no figures of its own: only the power the test gives it.
 struct PlainModel : SizingModel {
-    double recompute_power_kcal_per_h() override { return power; }
+    PowerTerms power_terms_for(double) const override { return {}; }
+    StepOutcome verdict_for_move(double, double) const override { return StepOutcome::accepted; }
+    std::optional<StepOutcome> step_with_result(int, PowerUnit, SizingView&) override {
+        return std::nullopt;
+    }
 };
 
 TEST(SetPowerUnit, ConvertsOnlyOnAChangeOfUnit) {

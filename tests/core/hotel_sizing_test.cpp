@@ -5,6 +5,7 @@
 #include <limits>
 #include <ostream>
 
+#include "expected_texts.h"
 #include "hotel_harness.h"
 
 using namespace zoltera;
@@ -14,8 +15,8 @@ namespace {
 
 using Rooms = std::array<std::string, 4>;  // double bath, single bath, double shower, single shower
 
-const std::string ROOMS_WARNING(MSG_ROOMS);
-const std::string MIN_WARNING(MSG_MIN_VOLUME);
+using test_support::MIN_WARNING;
+using test_support::ROOMS_WARNING;
 constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
 
 // 40 double and 10 single rooms with bath, four stars, defaults otherwise.
@@ -45,9 +46,9 @@ TEST(HotelCalculate, WorkedExample) {
     EXPECT_NEAR(m.power, 131.743, 5e-4);
     EXPECT_EQ(m.current_unit, "kW");
     EXPECT_EQ(m.bath_litres, 150);
-    EXPECT_EQ(m.mains_temp, 10);
-    EXPECT_EQ(m.use_temp, 45);
-    EXPECT_EQ(m.storage_temp, 60);
+    EXPECT_EQ(m.temperatures.mains_temp, 10);
+    EXPECT_EQ(m.temperatures.use_temp, 45);
+    EXPECT_EQ(m.temperatures.storage_temp, 60);
 
     // The boxes are echoed in their order; the nested step (bar 0 -> 6)
     // shows the volume and its power before calculate writes both again.
@@ -84,23 +85,24 @@ const auto TWO_OR_ONE = StarRating::two_or_one;
 
 // clang-format off
 const VariantCase VARIANT_CASES[] = {
-    {"worked_example_four_stars", WORKED_ROOMS, FOUR, 50, 0.5556, 0.788566, 0.304611, 1751.51, "2000", "132", "40"},
-    {"five_stars",                WORKED_ROOMS, FIVE, 50, 0.5556, 0.788566, 0.304611, 2189.39, "2500", "165", "40"},
+    // name                       rooms                 stars       shower_l  rooms/person  peak_coef  volume_coef  required   txtva    txtp    txtnhd
+    {"worked_example_four_stars", WORKED_ROOMS,         FOUR,       50,       0.5556,       0.788566,  0.304611,    1751.51,   "2000",  "132",  "40"},
+    {"five_stars",                WORKED_ROOMS,         FIVE,       50,       0.5556,       0.788566,  0.304611,    2189.39,   "2500",  "165",  "40"},
     // 21 / 40 is 0.525 exactly: the upper end of the first band.
-    {"q_on_the_0_525_bound",      {"19", "2", "", ""}, FIVE, 50, 0.525, 0.867143, 0.364753, 1101.10, "1500", "68", "19"},
-    {"all_double_five_stars",     {"50", "", "", ""}, FIVE, 50, 0.5, NOT_GIVEN, NOT_GIVEN, 2474.93, "2500", "187", "50"},
-    {"three_stars_50_rooms",      {"20", "", "", "30"}, THREE, 60, 0.7143, NOT_GIVEN, NOT_GIVEN, 712.76, "750", "55", "20"},
-    {"three_stars_51_rooms",      {"21", "", "", "30"}, THREE, 70, NOT_GIVEN, NOT_GIVEN, NOT_GIVEN, 1021.28, "1000", "78", "21"},
-    {"three_stars_61_rooms",      {"31", "", "", "30"}, THREE, 50, NOT_GIVEN, NOT_GIVEN, NOT_GIVEN, 966.09, "1000", "74", "31"},
-    {"three_stars_60_all_double", {"", "", "60", ""}, THREE, 70, 0.5, NOT_GIVEN, NOT_GIVEN, 1409.18, "1500", "100", ""},
+    {"q_on_the_0_525_bound",      {"19", "2", "", ""},  FIVE,       50,       0.525,        0.867143,  0.364753,    1101.10,   "1500",  "68",   "19"},
+    {"all_double_five_stars",     {"50", "", "", ""},   FIVE,       50,       0.5,          NOT_GIVEN, NOT_GIVEN,   2474.93,   "2500",  "187",  "50"},
+    {"three_stars_50_rooms",      {"20", "", "", "30"}, THREE,      60,       0.7143,       NOT_GIVEN, NOT_GIVEN,   712.76,    "750",   "55",   "20"},
+    {"three_stars_51_rooms",      {"21", "", "", "30"}, THREE,      70,       NOT_GIVEN,    NOT_GIVEN, NOT_GIVEN,   1021.28,   "1000",  "78",   "21"},
+    {"three_stars_61_rooms",      {"31", "", "", "30"}, THREE,      50,       NOT_GIVEN,    NOT_GIVEN, NOT_GIVEN,   966.09,    "1000",  "74",   "31"},
+    {"three_stars_60_all_double", {"", "", "60", ""},   THREE,      70,       0.5,          NOT_GIVEN, NOT_GIVEN,   1409.18,   "1500",  "100",  ""},
     // Above 50 rooms the first band still takes curves 3 and 4.
-    {"three_stars_60_first_band", {"", "", "55", "5"}, THREE, 70, 0.5217, 0.494260, 0.190313, 919.21, "1000", "71", ""},
-    {"three_stars_60_curve_4",    {"", "", "50", "10"}, THREE, 70, 0.5455, NOT_GIVEN, NOT_GIVEN, 1022.54, "1000", "80", ""},
-    {"one_single_with_shower",    {"", "", "", "1"}, FIVE, 50, 1, 0.9781, 0.400059, 23.00, "200", "4", ""},
-    {"two_or_one_star",           {"40", "10", "", ""}, TWO_OR_ONE, 60, 0.5556, 0.454650, 0.175082, 785.24, "750", "63", "40"},
-    {"half_a_room",               {"0,5", "", "", ""}, FIVE, 50, 0.5, NOT_GIVEN, NOT_GIVEN, NOT_GIVEN, "200", "4", "0"},
-    {"half_a_room_with_point",    {"0.5", "", "", ""}, FIVE, 50, 0.5, NOT_GIVEN, NOT_GIVEN, NOT_GIVEN, "200", "4", "0"},
-    {"880_double_rooms",          {"880", "", "", ""}, FIVE, 50, 0.5, NOT_GIVEN, NOT_GIVEN, 32297.85, "15000", "3367", "880"},
+    {"three_stars_60_first_band", {"", "", "55", "5"},  THREE,      70,       0.5217,       0.494260,  0.190313,    919.21,    "1000",  "71",   ""},
+    {"three_stars_60_curve_4",    {"", "", "50", "10"}, THREE,      70,       0.5455,       NOT_GIVEN, NOT_GIVEN,   1022.54,   "1000",  "80",   ""},
+    {"one_single_with_shower",    {"", "", "", "1"},    FIVE,       50,       1,            0.9781,    0.400059,    23.00,     "200",   "4",    ""},
+    {"two_or_one_star",           {"40", "10", "", ""}, TWO_OR_ONE, 60,       0.5556,       0.454650,  0.175082,    785.24,    "750",   "63",   "40"},
+    {"half_a_room",               {"0,5", "", "", ""},  FIVE,       50,       0.5,          NOT_GIVEN, NOT_GIVEN,   NOT_GIVEN, "200",   "4",    "0"},
+    {"half_a_room_with_point",    {"0.5", "", "", ""},  FIVE,       50,       0.5,          NOT_GIVEN, NOT_GIVEN,   NOT_GIVEN, "200",   "4",    "0"},
+    {"880_double_rooms",          {"880", "", "", ""},  FIVE,       50,       0.5,          NOT_GIVEN, NOT_GIVEN,   32297.85,  "15000", "3367", "880"},
 };
 // clang-format on
 
@@ -189,9 +191,7 @@ TEST(HotelCalculate, PowerBeyond32BitsShowsAllItsDigits) {
     // 15000 litres is far below its minimum, and there is no larger volume.
     EXPECT_EQ(h.view.warnings, std::vector<std::string>{MIN_WARNING});
     EXPECT_EQ(h.room_text(RoomType::single_shower), "2147483647");
-    EXPECT_GT(h.model.power, 2147483647.0);
-    EXPECT_EQ(h.power_box(), round_for_display(h.model.power));
-    EXPECT_EQ(h.power_box().find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(h.power_box(), "9340668296");  // 9340668296.20 kW
     EXPECT_EQ(h.volume_box(), "15000");
 }
 
@@ -208,17 +208,20 @@ void PrintTo(const NoResultCase& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const NoResultCase NO_RESULT_CASES[] = {
-    {"every_box_empty",   {"", "", "", ""},          {"", "", "", ""},          {0, 0, 0, 0}},
-    {"every_box_zero",    {"0", "0", "0", "0"},      {"0", "0", "0", "0"},      {0, 0, 0, 0}},
-    {"fraction_negative", {",3", "-0,4", "", ""},    {"0", "", "", ""},         {0.3, 0, 0, 0}},
-    {"not_numeric",       {"abc", "1,2,3", "", ""},  {"", "", "", ""},          {0, 0, 0, 0}},
-    {"negative",          {"-3", "", "", ""},        {"", "", "", ""},          {0, 0, 0, 0}},
-    {"negative_among",    {"40", "-3", "", "5"},     {"40", "", "", "5"},       {40, 0, 0, 5}},
-    {"two_negatives",     {"-1", "8", "-2,5", ""},   {"", "8", "", ""},         {0, 8, 0, 0}},
-    {"negative_echo_0",   {"-0,3", "", "", ""},      {"", "", "", ""},          {0, 0, 0, 0}},
-    {"echo_beyond_32bit", {"", "3000000000", "", "7"}, {"", "", "", "7"},       {0, 0, 0, 7}},
-    {"just_beyond_32bit", {"2147483647,5", "", "", ""}, {"", "", "", ""},       {0, 0, 0, 0}},
-    {"too_many_digits",   {std::string(400, '9'), "", "", ""}, {"", "", "", ""}, {0, 0, 0, 0}},
+    // name               typed                                        boxes_after           counts_after
+    {"every_box_empty",   {"", "", "", ""},                            {"", "", "", ""},     {0, 0, 0, 0}},
+    {"every_box_zero",    {"0", "0", "0", "0"},                        {"0", "0", "0", "0"}, {0, 0, 0, 0}},
+    {"fraction_negative", {",3", "-0,4", "", ""},                      {"0", "", "", ""},    {0.3, 0, 0, 0}},
+    {"not_numeric",       {"abc", "1,2,3", "", ""},                    {"", "", "", ""},     {0, 0, 0, 0}},
+    {"negative",          {"-3", "", "", ""},                          {"", "", "", ""},     {0, 0, 0, 0}},
+    {"negative_among",    {"40", "-3", "", "5"},                       {"40", "", "", "5"},  {40, 0, 0, 5}},
+    {"two_negatives",     {"-1", "8", "-2,5", ""},                     {"", "8", "", ""},    {0, 8, 0, 0}},
+    {"negative_echo_0",   {"-0,3", "", "", ""},                        {"", "", "", ""},     {0, 0, 0, 0}},
+    {"echo_beyond_32bit", {"", "3000000000", "", "7"},                 {"", "", "", "7"},    {0, 0, 0, 7}},
+    {"just_beyond_32bit", {"2147483647,5", "", "", ""},                {"", "", "", ""},     {0, 0, 0, 0}},
+    {"too_many_digits",   {std::string(400, '9'), "", "", ""},         {"", "", "", ""},     {0, 0, 0, 0}},
+    // Beyond the range of a real among counts that alone would size.
+    {"beyond_a_real",     {"1" + std::string(309, '0'), "10", "", ""}, {"", "10", "", ""},   {0, 10, 0, 0}},
 };
 // clang-format on
 
@@ -252,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HotelNoResult, ::testing::ValuesIn(NO_RESULT_CAS
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A calculation that stops at the count check changes the unit and the
-// counts only: the last result stays on the screen, its power unconverted.
+// counts only: the last result stays on the screen, its power box as it
+// was; the power held follows the unit into kW.
 TEST(HotelCalculate, RefusedCountsKeepTheLastResult) {
     for (const Rooms& refused : {Rooms{"", "", "", ""}, Rooms{"-3", "", "", ""},
                                  Rooms{"3000000000", "", "", ""}}) {
@@ -261,7 +265,6 @@ TEST(HotelCalculate, RefusedCountsKeepTheLastResult) {
         h.inputs.stars = StarRating::four;
         h.calculate_for(WORKED_ROOMS);
         h.choose_unit(PowerUnit::kcal_per_h);
-        const double kcal = h.model.power;
         const double required = h.model.required_volume;
         h.paste_rooms(refused);
         h.press_calculate();
@@ -272,7 +275,7 @@ TEST(HotelCalculate, RefusedCountsKeepTheLastResult) {
         EXPECT_TRUE(h.view.bar_enabled);
         EXPECT_EQ(h.model.position, 6);
         EXPECT_EQ(h.model.required_volume, required);
-        EXPECT_EQ(h.model.power, kcal);
+        EXPECT_NEAR(h.model.power, 131.743, 5e-4);
         EXPECT_EQ(h.model.current_unit, "kW");
         EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
     }
@@ -337,7 +340,7 @@ TEST(HotelReset, ClearsCountsAndResultKeepsTheRest) {
     EXPECT_EQ(h.model.required_volume, required);
     EXPECT_EQ(h.model.peak_flow, peak_flow);
     EXPECT_EQ(h.model.shower_litres, 50);
-    EXPECT_EQ(h.model.use_temp, 45);
+    EXPECT_EQ(h.model.temperatures.use_temp, 45);
 
     // A unit choice after it converts a power of 0.
     h.choose_unit(PowerUnit::kcal_per_h);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "bar_script.h"
+#include "expected_texts.h"
 #include "hotel_harness.h"
 
 using namespace zoltera;
@@ -13,7 +14,7 @@ using zoltera::test_support::play;
 
 namespace {
 
-const std::string MIN_WARNING(MSG_MIN_VOLUME);
+using test_support::MIN_WARNING;
 constexpr double REFUSED = std::numeric_limits<double>::quiet_NaN();
 
 // The worked example: 40 double and 10 single rooms with bath, four stars,
@@ -27,7 +28,7 @@ void calculate_worked_example(HotelHarness& h) {
 
 struct StepRow {
     int position;
-    double litres;
+    const char* litres;  // the volume at the position, as its box shows it
     StepOutcome outcome;
     double peak_power;  // of the accepted volume, or REFUSED
     double heat_up_power;
@@ -43,27 +44,28 @@ const auto BELOW = StepOutcome::below_minimum;
 // A refused position climbs to 4 (1000 litres), whose power stays shown.
 // clang-format off
 const StepRow STEP_ROWS[] = {
-    {0,  200,   BELOW,    REFUSED,    REFUSED,   "154", "132549"},
-    {1,  300,   BELOW,    REFUSED,    REFUSED,   "154", "132549"},
-    {2,  500,   BELOW,    REFUSED,    REFUSED,   "154", "132549"},
-    {3,  750,   BELOW,    REFUSED,    REFUSED,   "154", "132549"},
-    {4,  1000,  ACCEPTED, 120499.03,  16666.67,  "154", "132549"},
-    {5,  1500,  ACCEPTED, 111749.03,  25000.00,  "143", "122924"},
-    {6,  2000,  ACCEPTED, 102999.03,  33333.33,  "132", "113299"},
-    {7,  2500,  ACCEPTED, 94249.03,   41666.67,  "121", "103674"},
-    {8,  3000,  ACCEPTED, 85499.03,   50000.00,  "109", "94049"},
-    {9,  4000,  ACCEPTED, 67999.03,   66666.67,  "87",  "74799"},
-    {10, 5000,  ACCEPTED, 50499.03,   83333.33,  "107", "91667"},
-    {11, 6000,  ACCEPTED, 32999.03,   100000.00, "128", "110000"},
-    {12, 7000,  ACCEPTED, 15499.03,   116666.67, "149", "128333"},
-    {13, 8000,  ACCEPTED, -2000.97,   133333.33, "171", "146667"},
-    {14, 9000,  ACCEPTED, -19500.97,  150000.00, "192", "165000"},
-    {15, 10000, ACCEPTED, -37000.97,  166666.67, "213", "183333"},
-    {16, 11000, ACCEPTED, -54500.97,  183333.33, "234", "201667"},
-    {17, 12000, ACCEPTED, -72000.97,  200000.00, "256", "220000"},
-    {18, 13000, ACCEPTED, -89500.97,  216666.67, "277", "238333"},
-    {19, 14000, ACCEPTED, -107000.97, 233333.33, "298", "256667"},
-    {20, 15000, ACCEPTED, -124500.97, 250000.00, "320", "275000"},
+    // #  litres   outcome   peak_power  heat_up    kW     kcal/h
+    {0,  "200",   BELOW,    REFUSED,    REFUSED,   "154", "132549"},
+    {1,  "300",   BELOW,    REFUSED,    REFUSED,   "154", "132549"},
+    {2,  "500",   BELOW,    REFUSED,    REFUSED,   "154", "132549"},
+    {3,  "750",   BELOW,    REFUSED,    REFUSED,   "154", "132549"},
+    {4,  "1000",  ACCEPTED, 120499.03,  16666.67,  "154", "132549"},
+    {5,  "1500",  ACCEPTED, 111749.03,  25000.00,  "143", "122924"},
+    {6,  "2000",  ACCEPTED, 102999.03,  33333.33,  "132", "113299"},
+    {7,  "2500",  ACCEPTED, 94249.03,   41666.67,  "121", "103674"},
+    {8,  "3000",  ACCEPTED, 85499.03,   50000.00,  "109", "94049"},
+    {9,  "4000",  ACCEPTED, 67999.03,   66666.67,  "87",  "74799"},
+    {10, "5000",  ACCEPTED, 50499.03,   83333.33,  "107", "91667"},
+    {11, "6000",  ACCEPTED, 32999.03,   100000.00, "128", "110000"},
+    {12, "7000",  ACCEPTED, 15499.03,   116666.67, "149", "128333"},
+    {13, "8000",  ACCEPTED, -2000.97,   133333.33, "171", "146667"},
+    {14, "9000",  ACCEPTED, -19500.97,  150000.00, "192", "165000"},
+    {15, "10000", ACCEPTED, -37000.97,  166666.67, "213", "183333"},
+    {16, "11000", ACCEPTED, -54500.97,  183333.33, "234", "201667"},
+    {17, "12000", ACCEPTED, -72000.97,  200000.00, "256", "220000"},
+    {18, "13000", ACCEPTED, -89500.97,  216666.67, "277", "238333"},
+    {19, "14000", ACCEPTED, -107000.97, 233333.33, "298", "256667"},
+    {20, "15000", ACCEPTED, -124500.97, 250000.00, "320", "275000"},
 };
 // clang-format on
 
@@ -83,13 +85,13 @@ TEST_P(HotelStepTable, MoveFromTheWorkedExample) {
     const int bar_after = refused ? 4 : row.position;
     ASSERT_FALSE(h.outcomes.empty());
     EXPECT_EQ(h.outcomes.front(), row.outcome) << "the step for the user's move begins first";
-    EXPECT_EQ(h.view.log.front(), "txtva=" + general_format(row.litres)) << "the new volume first";
+    EXPECT_EQ(h.view.log.front(), "txtva=" + std::string(row.litres)) << "the new volume first";
     const std::size_t refusals = refused ? 4 - row.position : 0;  // one per refused position
     EXPECT_EQ(h.view.warnings, std::vector<std::string>(refusals, MIN_WARNING));
     EXPECT_EQ(h.view.bar, bar_after);
     EXPECT_EQ(h.model.position, bar_after);
     EXPECT_EQ(h.model.volume, h.model.series[bar_after]);
-    EXPECT_EQ(h.volume_box(), refused ? "1000" : round_for_display(row.litres));
+    EXPECT_EQ(h.volume_box(), refused ? "1000" : row.litres);
     EXPECT_EQ(h.power_box(), unit == PowerUnit::kW ? row.kw_box : row.kcal_box);
     EXPECT_EQ(h.model.current_unit, unit_text(unit));
     if (!refused) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "expected_texts.h"
 #include "housing_harness.h"
 
 using namespace zoltera;
@@ -9,9 +10,9 @@ using zoltera::test_support::HousingHarness;
 
 namespace {
 
-const std::string COUNT_WARNING(MSG_DWELLINGS);
-const std::string APPLIANCE_WARNING(MSG_APPLIANCES);
-const std::string MAX_WARNING(MSG_MAX_VOLUME);
+const std::string& COUNT_WARNING = test_support::DWELLINGS_WARNING;
+const std::string& APPLIANCE_WARNING = test_support::APPLIANCES_WARNING;
+using test_support::MAX_WARNING;
 
 TEST(HousingCalculate, WorkedExampleTwentyDwellings) {
     HousingHarness h;
@@ -61,29 +62,34 @@ struct CalculateCase {
 void PrintTo(const CalculateCase& c, std::ostream* out) { *out << c.name; }
 
 const WaterTemperatures DEFAULT_TEMPS{10, 45, 60};
+const WaterTemperatures OTHER_TEMPS{12, 50, 58};
 const auto BY_DEFAULT = RoomsPerDwelling::by_default;
+const auto FIVE = RoomsPerDwelling::five;
+const auto SIX = RoomsPerDwelling::six;
+const auto MORE_THAN_SIX = RoomsPerDwelling::more_than_six;
 
 // clang-format off
 const CalculateCase CALCULATE_CASES[] = {
-    {"worked_example",        "20", 1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "20", "750", "47", 3, {}},
-    {"factor_two_rooms_six",  "20", 1, 0, 180, RoomsPerDwelling::six, {12, 50, 58}, 0, "20", "2000", "107", 6, {}},
-    {"more_than_six_as_six",  "20", 1, 0, 180, RoomsPerDwelling::more_than_six, {12, 50, 58}, 0, "20", "2000", "107", 6, {}},
-    {"factor_one_and_half",   "20", 1, 0, 150, RoomsPerDwelling::five, DEFAULT_TEMPS, 0, "20", "1500", "55", 5, {}},
-    {"one_dwelling_refused",  "1",  1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "1", "200", "4", 0, {MAX_WARNING}},
-    {"one_dwelling_bar_at_1", "1",  1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 1, "1", "300", "6", 1, {}},
-    {"fraction_comma",        "2,5", 1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "2", "300", "7", 1, {}},
-    {"fraction_point",        "2.5", 1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "2", "300", "7", 1, {}},
-    {"echo_zero",             ",3", 1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "", "", "", 0, {COUNT_WARNING}},
-    {"not_numeric",           "abc", 1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "", "", "", 0, {COUNT_WARNING}},
-    {"empty_count",           "",   1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "", "", "", 0, {COUNT_WARNING}},
-    {"too_many_appliances",   "20", 3, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "20", "", "", 0, {APPLIANCE_WARNING}},
-    {"no_appliances",         "20", 0, 0, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "20", "", "", 0, {APPLIANCE_WARNING}},
-    {"both_warnings_in_order","abc", 0, 0, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "", "", "", 0, {COUNT_WARNING, APPLIANCE_WARNING}},
+    // name                    count         baths  showers  bath_l  rooms          temps          start  txtnv  txtva   txtp   bar  warnings
+    {"worked_example",         "20",         1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "20",  "750",  "47",  3,   {}},
+    {"factor_two_rooms_six",   "20",         1,     0,       180,    SIX,           OTHER_TEMPS,   0,     "20",  "2000", "107", 6,   {}},
+    {"more_than_six_as_six",   "20",         1,     0,       180,    MORE_THAN_SIX, OTHER_TEMPS,   0,     "20",  "2000", "107", 6,   {}},
+    {"factor_one_and_half",    "20",         1,     0,       150,    FIVE,          DEFAULT_TEMPS, 0,     "20",  "1500", "55",  5,   {}},
+    {"one_dwelling_refused",   "1",          1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "1",   "200",  "4",   0,   {MAX_WARNING}},
+    {"one_dwelling_bar_at_1",  "1",          1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 1,     "1",   "300",  "6",   1,   {}},
+    {"fraction_comma",         "2,5",        1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "2",   "300",  "7",   1,   {}},
+    {"fraction_point",         "2.5",        1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "2",   "300",  "7",   1,   {}},
+    {"echo_zero",              ",3",         1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "",    "",     "",    0,   {COUNT_WARNING}},
+    {"not_numeric",            "abc",        1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "",    "",     "",    0,   {COUNT_WARNING}},
+    {"empty_count",            "",           1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "",    "",     "",    0,   {COUNT_WARNING}},
+    {"too_many_appliances",    "20",         3,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "20",  "",     "",    0,   {APPLIANCE_WARNING}},
+    {"no_appliances",          "20",         0,     0,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "20",  "",     "",    0,   {APPLIANCE_WARNING}},
+    {"both_warnings_in_order", "abc",        0,     0,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "",    "",     "",    0,   {COUNT_WARNING, APPLIANCE_WARNING}},
     // A negative count is refused like a text that is not a number, once.
-    {"negative_count",        "-5", 1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "", "", "", 0, {COUNT_WARNING}},
-    {"negative_echo_zero",    "-0,3", 1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "", "", "", 0, {COUNT_WARNING}},
+    {"negative_count",         "-5",         1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "",    "",     "",    0,   {COUNT_WARNING}},
+    {"negative_echo_zero",     "-0,3",       1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "",    "",     "",    0,   {COUNT_WARNING}},
     // So is a count whose echo does not fit 32 bits.
-    {"echo_too_large",        "3000000000", 1, 1, 150, BY_DEFAULT, DEFAULT_TEMPS, 0, "", "", "", 0, {COUNT_WARNING}},
+    {"echo_too_large",         "3000000000", 1,     1,       150,    BY_DEFAULT,    DEFAULT_TEMPS, 0,     "",    "",     "",    0,   {COUNT_WARNING}},
 };
 // clang-format on
 
@@ -151,18 +157,21 @@ TEST(HousingCalculate, FractionSizesTheTypedValueThenTheEcho) {
     EXPECT_DOUBLE_EQ(h.model.dwellings, 0.7);
 }
 
-TEST(HousingCalculate, FailedCalculateAfterKcalKeepsThePowerUnconverted) {
+// The power box keeps its kcal/h figure, but the power held follows the
+// unit into kW, so that a later choice of kcal/h shows the same figure.
+TEST(HousingCalculate, FailedCalculateAfterKcalPutsThePowerHeldIntoKw) {
     HousingHarness h;
     h.calculate_for("20");
     h.choose_unit(PowerUnit::kcal_per_h);
-    const double kcal = h.model.power;
     h.view.texts[TextBox::txtnv] = "abc";
     h.press_calculate();
     EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
     EXPECT_EQ(h.model.current_unit, "kW");
-    EXPECT_EQ(h.model.power, kcal);
+    EXPECT_EQ(h.power_box(), "40503");
+    EXPECT_NEAR(h.model.power, 47.0968872, 1e-7);
     h.choose_unit(PowerUnit::kcal_per_h);
-    EXPECT_EQ(h.model.power, kcal * 860);
+    EXPECT_NEAR(h.model.power, 40503.323, 1e-3);
+    EXPECT_EQ(h.power_box(), "40503");
 }
 
 TEST(HousingCalculate, ResetThenCalculateGivesTheSameResult) {
@@ -180,13 +189,13 @@ TEST(HousingCalculate, ResetThenCalculateGivesTheSameResult) {
     EXPECT_EQ(std::count(h.view.log.begin(), h.view.log.end(), "bar=3"), 1);
 }
 
+// 5000 dwellings need 10180.24 litres: 10000 litres and 6574323792.73 kW.
 TEST(HousingCalculate, PowerBeyond32BitsShowsAllItsDigits) {
     HousingHarness h;
     h.calculate_for("5000");
     ASSERT_TRUE(h.view.warnings.empty());
-    EXPECT_GT(h.model.power, 2147483647.0);
-    EXPECT_EQ(h.power_box(), round_for_display(h.model.power));
-    EXPECT_EQ(h.power_box().find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(h.volume_box(), "10000");
+    EXPECT_EQ(h.power_box(), "6574323793");
 }
 
 TEST(HousingCalculate, FiguresThatOverflowGiveAWarningAndNoResult) {
@@ -194,7 +203,7 @@ TEST(HousingCalculate, FiguresThatOverflowGiveAWarningAndNoResult) {
     h.calculate_for("20");
     ASSERT_TRUE(h.view.bar_enabled);
     h.calculate_for("2000000000");
-    EXPECT_EQ(h.view.warnings, (std::vector<std::string>{std::string(MSG_OUT_OF_RANGE)}));
+    EXPECT_EQ(h.view.warnings, (std::vector<std::string>{test_support::OUT_OF_RANGE_WARNING}));
     EXPECT_EQ(h.volume_box(), "");
     EXPECT_EQ(h.power_box(), "");
     EXPECT_FALSE(h.view.bar_enabled) << "no stepping on figures that overflowed";

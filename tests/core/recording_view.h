@@ -1,7 +1,8 @@
 // A test screen: implements the sizing view over plain fields, reproduces
 // the nesting rules (a changed count box runs its validator, a moved bar
 // runs step_volume, a combo write runs nothing of the model) and records
-// every call in order.
+// every call in order. It also counts how deep those runs nest, and stops a
+// model that nests without end before it overflows the stack.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,14 @@ public:
     std::vector<std::string> log;       // every call: "warn: ...", "txtva=750", ...
     std::vector<std::string> warnings;  // the warning texts alone
     bool bar_left_range = false;        // set if anything asked for a position outside 0..20
+
+    // Runs the view started (validators, steps) that are under way now, one
+    // inside the other; the most at once since the last clear_log.
+    int nesting = 0;
+    int deepest_nesting = 0;
+    // Beyond this many the view runs nothing more and records a runaway.
+    static constexpr int NESTING_CAP = 200;
+    bool runaway = false;
 
     // Run by a change of a count box's text (N1).
     std::function<void(TextBox, const std::string&)> on_text_changed;
@@ -55,12 +64,13 @@ public:
         bar_enabled = enabled;
     }
 
-    // What the user or the code does to a box: a different text runs the
-    // box's validator at once.
+    // What the user or the code does to a box: a different text in a count
+    // box runs the box's validator at once.
     void set_text(TextBox box, const std::string& text) {
         if (texts[box] == text) return;
         texts[box] = text;
-        if (on_text_changed) on_text_changed(box, text);
+        const bool result_box = box == TextBox::txtva || box == TextBox::txtp;
+        if (on_text_changed && !result_box) run_nested([&] { on_text_changed(box, text); });
     }
 
     // A change of the bar's value, by the user or by code.
@@ -70,7 +80,7 @@ public:
         if (position > 20) position = 20;
         if (position == bar) return;
         bar = position;
-        if (on_bar_changed) on_bar_changed(position);
+        if (on_bar_changed) run_nested([&] { on_bar_changed(position); });
     }
 
     std::string text(TextBox box) const {
@@ -88,6 +98,20 @@ public:
     void clear_log() {
         log.clear();
         warnings.clear();
+        deepest_nesting = 0;
+    }
+
+private:
+    template <class Run>
+    void run_nested(Run run) {
+        if (nesting >= NESTING_CAP) {
+            runaway = true;
+            return;
+        }
+        ++nesting;
+        if (nesting > deepest_nesting) deepest_nesting = nesting;
+        run();
+        --nesting;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "expected_texts.h"
 #include "sports_centre_harness.h"
 
 using namespace zoltera;
@@ -9,9 +10,9 @@ using zoltera::test_support::SportsCentreHarness;
 
 namespace {
 
-const std::string INPUT_WARNING(MSG_INPUT_DATA);
-const std::string MIN_WARNING(MSG_MIN_VOLUME);
-const std::string MAX_WARNING(MSG_MAX_VOLUME);
+const std::string& INPUT_WARNING = test_support::INPUT_DATA_WARNING;
+using test_support::MAX_WARNING;
+using test_support::MIN_WARNING;
 using Outcome = SportsCentreOutcome;
 
 TEST(SportsCentreCalculate, WorkedExampleTwelveShowersSixtyPersons) {
@@ -63,41 +64,46 @@ struct CalculateCase {
     const char* power_box_in_kcal = nullptr;  // after choosing kcal/h
 };
 
+constexpr auto SIZED = Outcome::sized;
+constexpr auto NOTICE = Outcome::occupancy_exceeded;
+constexpr auto REJECTED = Outcome::counts_rejected;
+
 // clang-format off
 const CalculateCase CALCULATE_CASES[] = {
-    {"worked_example",       "12", "60", 4, "12 ", 0, Outcome::sized, "12", "60", "750", "153", 3, {}, "131381"},
-    {"ratio_exactly_six",    "10", "60", 4, "12 ", 0, Outcome::sized, "10", "60", "750", "153", 3, {}},
-    {"ratio_above_six",      "10", "61", 4, "12 ", 0, Outcome::occupancy_exceeded, "10", "61", "", "", 0, {}},
-    {"persons_the_smaller",  "20", "10", 4, "12 ", 0, Outcome::sized, "20", "10", "750", "24", 3, {}, "20625"},
-    {"bound_550_is_index_2", "11", "20", 4, "10 ", 0, Outcome::sized, "11", "20", "500", "39", 2, {}, "33688"},
-    {"negative_peak_term",   "1",  "1",  2, "15 ", 0, Outcome::sized, "1", "1", "200", "6", 0, {}, "5500"},
-    {"smallest_bar_at_zero", "3",  "3",  4, "12 ", 0, Outcome::sized, "3", "3", "200", "6", 0, {}},
-    {"smallest_from_5",      "3",  "3",  4, "12 ", 5, Outcome::sized, "3", "3", "200", "6", 0, {MIN_WARNING}},
-    {"largest_from_3",       "250", "250", 4, "12 ", 3, Outcome::sized, "250", "250", "15000", "504", 20, {MAX_WARNING}},
-    {"largest_bar_at_20",    "250", "250", 4, "12 ", 20, Outcome::sized, "250", "250", "15000", "504", 20, {}},
+    // name                          showers       persons       hours  flow   start  outcome   txtnd         txtmdh        txtva    txtp          bar  warnings                                      kcal/h
+    {"worked_example",               "12",         "60",         4,     "12 ", 0,     SIZED,    "12",         "60",         "750",   "153",        3,   {},                                           "131381"},
+    {"ratio_exactly_six",            "10",         "60",         4,     "12 ", 0,     SIZED,    "10",         "60",         "750",   "153",        3,   {}},
+    {"ratio_above_six",              "10",         "61",         4,     "12 ", 0,     NOTICE,   "10",         "61",         "",      "",           0,   {}},
+    {"persons_the_smaller",          "20",         "10",         4,     "12 ", 0,     SIZED,    "20",         "10",         "750",   "24",         3,   {},                                           "20625"},
+    {"bound_550_is_index_2",         "11",         "20",         4,     "10 ", 0,     SIZED,    "11",         "20",         "500",   "39",         2,   {},                                           "33688"},
+    {"negative_peak_term",           "1",          "1",          2,     "15 ", 0,     SIZED,    "1",          "1",          "200",   "6",          0,   {},                                           "5500"},
+    {"smallest_bar_at_zero",         "3",          "3",          4,     "12 ", 0,     SIZED,    "3",          "3",          "200",   "6",          0,   {}},
+    {"smallest_from_5",              "3",          "3",          4,     "12 ", 5,     SIZED,    "3",          "3",          "200",   "6",          0,   {MIN_WARNING}},
+    {"largest_from_3",               "250",        "250",        4,     "12 ", 3,     SIZED,    "250",        "250",        "15000", "504",        20,  {MAX_WARNING}},
+    {"largest_bar_at_20",            "250",        "250",        4,     "12 ", 20,    SIZED,    "250",        "250",        "15000", "504",        20,  {}},
     // The calculation works with the echoes, not with the typed values.
-    {"echo_point",           "12.4", "60", 4, "12 ", 0, Outcome::sized, "12", "60", "750", "153", 3, {}},
-    {"echo_half_down",       "12,5", "60", 4, "12 ", 0, Outcome::sized, "12", "60", "750", "153", 3, {}},
-    {"echo_half_up",         "13,5", "60", 4, "12 ", 0, Outcome::sized, "14", "60", "1000", "150", 4, {}},
-    {"echo_rounds_up",       "12,6", "60", 4, "12 ", 0, Outcome::sized, "13", "60", "750", "153", 3, {}},
-    {"echo_negative",        "-12", "-60", 4, "12 ", 0, Outcome::sized, "12", "60", "750", "153", 3, {}},
+    {"echo_point",                   "12.4",       "60",         4,     "12 ", 0,     SIZED,    "12",         "60",         "750",   "153",        3,   {}},
+    {"echo_half_down",               "12,5",       "60",         4,     "12 ", 0,     SIZED,    "12",         "60",         "750",   "153",        3,   {}},
+    {"echo_half_up",                 "13,5",       "60",         4,     "12 ", 0,     SIZED,    "14",         "60",         "1000",  "150",        4,   {}},
+    {"echo_rounds_up",               "12,6",       "60",         4,     "12 ", 0,     SIZED,    "13",         "60",         "750",   "153",        3,   {}},
+    {"echo_negative",                "-12",        "-60",        4,     "12 ", 0,     SIZED,    "12",         "60",         "750",   "153",        3,   {}},
     // 60 / 9.5 and 60.5 / 10 are above 6; their echoes give exactly 6.
-    {"typed_ratio_above_six", "9,5", "60", 4, "12 ", 0, Outcome::sized, "10", "60", "750", "153", 3, {}},
-    {"persons_half_to_even", "10", "60,5", 4, "12 ", 0, Outcome::sized, "10", "60", "750", "153", 3, {}},
-    {"echo_ratio_above_six", "9,4", "60", 4, "12 ", 0, Outcome::occupancy_exceeded, "9", "60", "", "", 0, {}},
+    {"typed_ratio_above_six",        "9,5",        "60",         4,     "12 ", 0,     SIZED,    "10",         "60",         "750",   "153",        3,   {}},
+    {"persons_half_to_even",         "10",         "60,5",       4,     "12 ", 0,     SIZED,    "10",         "60",         "750",   "153",        3,   {}},
+    {"echo_ratio_above_six",         "9,4",        "60",         4,     "12 ", 0,     NOTICE,   "9",          "60",         "",      "",           0,   {}},
     // Counts that are not acceptable: one warning after both boxes.
-    {"showers_empty",        "",   "60", 4, "12 ", 0, Outcome::counts_rejected, "", "60", "", "", 0, {INPUT_WARNING}},
-    {"showers_empty_persons_echoed", "", "60,4", 4, "12 ", 0, Outcome::counts_rejected, "", "60", "", "", 0, {INPUT_WARNING}},
-    {"persons_not_numeric",  "12", "abc", 4, "12 ", 0, Outcome::counts_rejected, "12", "", "", "", 0, {INPUT_WARNING}},
-    {"both_bad_warn_once",   "x",  "",   4, "12 ", 0, Outcome::counts_rejected, "", "", "", "", 0, {INPUT_WARNING}},
-    {"echo_zero_warns_twice", "00", "60", 4, "12 ", 0, Outcome::counts_rejected, "", "60", "", "", 0, {INPUT_WARNING, INPUT_WARNING}},
-    {"two_echoes_zero",      "0,4", "-0,3", 4, "12 ", 0, Outcome::counts_rejected, "", "", "", "", 0, {INPUT_WARNING, INPUT_WARNING, INPUT_WARNING}},
-    {"zero_then_empty",      "00", "", 4, "12 ", 0, Outcome::counts_rejected, "", "", "", "", 0, {INPUT_WARNING, INPUT_WARNING}},
+    {"showers_empty",                "",           "60",         4,     "12 ", 0,     REJECTED, "",           "60",         "",      "",           0,   {INPUT_WARNING}},
+    {"showers_empty_persons_echoed", "",           "60,4",       4,     "12 ", 0,     REJECTED, "",           "60",         "",      "",           0,   {INPUT_WARNING}},
+    {"persons_not_numeric",          "12",         "abc",        4,     "12 ", 0,     REJECTED, "12",         "",           "",      "",           0,   {INPUT_WARNING}},
+    {"both_bad_warn_once",           "x",          "",           4,     "12 ", 0,     REJECTED, "",           "",           "",      "",           0,   {INPUT_WARNING}},
+    {"echo_zero_warns_twice",        "00",         "60",         4,     "12 ", 0,     REJECTED, "",           "60",         "",      "",           0,   {INPUT_WARNING, INPUT_WARNING}},
+    {"two_echoes_zero",              "0,4",        "-0,3",       4,     "12 ", 0,     REJECTED, "",           "",           "",      "",           0,   {INPUT_WARNING, INPUT_WARNING, INPUT_WARNING}},
+    {"zero_then_empty",              "00",         "",           4,     "12 ", 0,     REJECTED, "",           "",           "",      "",           0,   {INPUT_WARNING, INPUT_WARNING}},
     // An echo beyond 32 bits cannot be written back: not acceptable.
-    {"echo_too_large",       "3000000000", "60", 4, "12 ", 0, Outcome::counts_rejected, "", "60", "", "", 0, {INPUT_WARNING}},
+    {"echo_too_large",               "3000000000", "60",         4,     "12 ", 0,     REJECTED, "",           "60",         "",      "",           0,   {INPUT_WARNING}},
     // The largest counts that echo: the power is beyond 32 bits and shows
     // all its digits; the required volume is far above twice 15000 litres.
-    {"power_beyond_32_bits", "2000000000", "2000000000", 4, "12 ", 3, Outcome::sized, "2000000000", "2000000000", "15000", "5372092855", 20, {MIN_WARNING}, "4619999855625"},
+    {"power_beyond_32_bits",         "2000000000", "2000000000", 4,     "12 ", 3,     SIZED,    "2000000000", "2000000000", "15000", "5372092855", 20,  {MIN_WARNING},                                "4619999855625"},
 };
 // clang-format on
 
@@ -231,15 +237,16 @@ TEST(SportsCentreCalculate, KcalChosenBeforeIsPutBackToKw) {
     EXPECT_EQ(h.power_box(), "153");
 }
 
-TEST(SportsCentreCalculate, RejectedCountsChangeOnlyTheUnit) {
+// Only the unit changes, and the power held with it; the power box keeps
+// its kcal/h figure.
+TEST(SportsCentreCalculate, RejectedCountsChangeOnlyTheUnitAndThePowerHeldWithIt) {
     SportsCentreHarness h;
     h.calculate_for("12", "60");
     h.choose_unit(PowerUnit::kcal_per_h);
-    const double kcal = h.model.power;
     h.clear_records();
     EXPECT_EQ(h.calculate_for("12", ""), Outcome::counts_rejected);
     EXPECT_EQ(h.model.current_unit, "kW");
-    EXPECT_EQ(h.model.power, kcal) << "not converted";
+    EXPECT_NEAR(h.model.power, 152.7689, 1e-4) << "converted with the unit";
     EXPECT_EQ(h.power_box(), "131381");
     EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnd=12", "txtmdh=",
                                                     "warn: " + INPUT_WARNING}));

@@ -49,9 +49,9 @@ public:
     std::function<ResultRow()> snapshot;
     std::vector<ResultRow> seen;  // the result row while each box was up
 
-    BoxButton ask(QWidget* parent, const MessageRequest& request) override {
+    BoxButton show_box(QWidget* parent, const MessageRequest& request) override {
         if (snapshot) seen.push_back(snapshot());
-        return ScriptedMessageBoxes::ask(parent, request);
+        return ScriptedMessageBoxes::show_box(parent, request);
     }
 };
 

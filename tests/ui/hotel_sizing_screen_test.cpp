@@ -60,9 +60,9 @@ TEST_F(HotelScreenTest, CalcularReadsEveryInput) {
 
     const zoltera::HotelSizing& model = screen->sizing();
     EXPECT_EQ(model.bath_litres, 180);
-    EXPECT_EQ(model.mains_temp, 12);
-    EXPECT_EQ(model.use_temp, 48);
-    EXPECT_EQ(model.storage_temp, 57);
+    EXPECT_EQ(model.temperatures.mains_temp, 12);
+    EXPECT_EQ(model.temperatures.use_temp, 48);
+    EXPECT_EQ(model.temperatures.storage_temp, 57);
     EXPECT_EQ(model.double_bath_rooms, 10);
     EXPECT_EQ(model.double_shower_rooms, 3);
     EXPECT_EQ(model.single_shower_rooms, 2);

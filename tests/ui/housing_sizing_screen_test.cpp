@@ -52,6 +52,31 @@ TEST_F(HousingScreenTest, SteppingTwentyDwellingsByArrowsDragsAndUnitChoices) {
     // clang-format on
 }
 
+// The focused bar (Shift+Tab from cboun) by its keys: Right and Down go to
+// the larger tank, Left and Up to the smaller, PageDown and PageUp as
+// Down and Up, Home to the smallest.
+TEST_F(HousingScreenTest, KeysOnTheFocusedBarGoTheWayTheyPoint) {
+    calculate_for("20");
+    ASSERT_EQ(row(), (ResultRow{"750", "47", 3}));
+    widget("cboun")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(widget("cboun"), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focus_name(), "hscvas");
+    auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(bar(), k); }; };
+    // clang-format off
+    expect_moves({
+        {"Right",    key(Qt::Key_Right),    {"1000", "41", 4}, {}},
+        {"Left",     key(Qt::Key_Left),     {"750",  "47", 3}, {}},
+        {"Left",     key(Qt::Key_Left),     {"500",  "53", 2}, {}},
+        {"Down",     key(Qt::Key_Down),     {"750",  "47", 3}, {}},
+        {"Up",       key(Qt::Key_Up),       {"500",  "53", 2}, {}},
+        {"PageDown", key(Qt::Key_PageDown), {"750",  "47", 3}, {}},
+        {"PageUp",   key(Qt::Key_PageUp),   {"500",  "53", 2}, {}},
+        {"Home",     key(Qt::Key_Home),     {"200",  "61", 0}, {}},
+        {"Right",    key(Qt::Key_Right),    {"300",  "58", 1}, {}},
+    });
+    // clang-format on
+}
+
 TEST_F(HousingScreenTest, TrackClicksStepOnePlace) {
     calculate_for("20");
     click_track(bar(), true);

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 
 #include "reference_texts.h"
 #include "shell_fixture.h"
@@ -113,4 +114,26 @@ TEST_F(ReferenceScreenStates, AtrasOnlyHidesTheScreen) {
     EXPECT_FALSE(screen(ScreenId::Form2)->isVisible());
     EXPECT_TRUE(chart()->isVisibleTo(screen(ScreenId::Form2)));
     EXPECT_TRUE(menu()->isVisible());
+}
+
+// The four buttons lie over the chart: nothing of it may need reading there.
+// Under each button the chart shows its plain ground (its one-pixel border
+// aside).
+TEST_F(ReferenceScreenStates, NothingOfTheChartLiesUnderTheButtons) {
+    QTest::mouseClick(control(ScreenId::Form2, "Command1"), Qt::LeftButton);  // LEGIONELA
+    ASSERT_TRUE(chart()->isVisible());
+    const QImage picture = chart()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = picture.pixel(picture.width() / 2, picture.height() - 3);
+    ASSERT_EQ(ground, qRgb(0xFF, 0xFF, 0xFF));
+    const QRect inside = QRect(QPoint(0, 0), picture.size() / picture.devicePixelRatio()).adjusted(1, 1, -1, -1);
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+        QWidget* button = control(ScreenId::Form2, name);
+        const QRect covered = QRect(chart()->mapFrom(button->window(), button->geometry().topLeft()), button->size())
+                                  .intersected(inside);
+        int inked = 0;
+        for (int y = covered.top(); y <= covered.bottom(); ++y) {
+            for (int x = covered.left(); x <= covered.right(); ++x) inked += picture.pixel(x, y) != ground;
+        }
+        EXPECT_EQ(inked, 0) << name << " covers " << inked << " drawn pixels of the chart";
+    }
 }

@@ -76,3 +76,33 @@ TEST(ScreenRendering, FrameLinesLieWhereTheyAreDrawn) {
             << probe.shot << " at " << probe.at.x() << "," << probe.at.y();
     }
 }
+
+// The button faces are flat in their colours: the style once drew a
+// gradient over the salmon, which came out pale. Each probe lies on a face
+// away from its caption and border.
+TEST(ScreenRendering, ButtonFacesAreFlatSalmonOrWhite) {
+    const QRgb WHITE = qRgb(0xFF, 0xFF, 0xFF);
+    const struct {
+        const char* shot;
+        const char* button;
+        QPoint at;
+        QRgb face;
+    } probes[] = {
+        {"menu", "v1.0", {444, 19}, SALMON},           {"menu", "v1.0", {444, 36}, SALMON},
+        {"viviendas", "VARIOS", {420, 19}, SALMON},    {"viviendas", "VARIOS", {508, 36}, SALMON},
+        {"reference_temperatures", "TEMP. CALC.", {140, 467}, SALMON},
+        {"reference_temperatures", "NORMATIVA", {244, 484}, SALMON},
+        {"reference_temperatures", "LEGIONELA", {436, 467}, SALMON},
+        {"menu", "HOTELES", {212, 116}, WHITE},        {"menu", "HOTELES", {310, 140}, WHITE},
+        {"viviendas", "REINICIAR", {444, 340}, WHITE}, {"viviendas", "REINICIAR", {518, 388}, WHITE},
+    };
+    QHash<QString, QImage> images;
+    for (const auto& shot : zoltera::tools::screen_shots()) images.insert(shot.file, render(shot));
+    for (const auto& probe : probes) {
+        const QImage& image = images.value(probe.shot);
+        ASSERT_FALSE(image.isNull()) << probe.shot;
+        EXPECT_EQ(image.pixel(probe.at), probe.face)
+            << probe.shot << " " << probe.button << " at " << probe.at.x() << "," << probe.at.y() << ": "
+            << QColor(image.pixel(probe.at)).name().toStdString();
+    }
+}

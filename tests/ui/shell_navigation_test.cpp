@@ -15,6 +15,21 @@ namespace {
 
 void click(QWidget* screen, const QString& name) { test_support::child<QAbstractButton>(screen, name)->click(); }
 
+// Counts the raises (changes of stacking order) of each window.
+class RaiseCount : public QObject {
+public:
+    QHash<QObject*, int> count;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            ++count[watched];
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 using Navigation = ShellTest;
@@ -156,6 +171,48 @@ TEST_F(Navigation, EveryWindowShownTakesTheKeyboard) {
         step.run();
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen(step.active))) << step.step;
     }
+}
+
+// Where no window manager stacks the windows, a window shown again after it
+// was hidden stayed beneath the others: every window the user brings up,
+// by a real click, is raised to the front and takes the keyboard, every
+// time it is shown.
+TEST_F(Navigation, EveryWindowBroughtUpComesToTheFrontEveryTime) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu()));
+    RaiseCount raises;
+    qApp->installEventFilter(&raises);
+    // Hiding the reference or the about screen uncovers the window beneath,
+    // which is not shown anew.
+    const struct {
+        const char* step;
+        ScreenId on;
+        const char* button;
+        ScreenId active;
+        bool brought_up;
+    } steps[] = {
+        {"VIVIENDAS", ScreenId::Form1, "Command1", ScreenId::viviendas, true},
+        {"VARIOS", ScreenId::viviendas, "Command5", ScreenId::Form2, true},
+        {"reference's ATRAS", ScreenId::Form2, "Command2", ScreenId::viviendas, false},
+        {"ATRAS", ScreenId::viviendas, "Command2", ScreenId::Form1, true},
+        {"HOTELES", ScreenId::Form1, "Command2", ScreenId::hoteles, true},
+        {"VARIOS again", ScreenId::hoteles, "Command5", ScreenId::Form2, true},
+        {"reference's ATRAS", ScreenId::Form2, "Command2", ScreenId::hoteles, false},
+        {"ATRAS", ScreenId::hoteles, "Command2", ScreenId::Form1, true},
+        {"v1.0", ScreenId::Form1, "Command5", ScreenId::version, true},
+        {"about's tick", ScreenId::version, "Command1", ScreenId::Form1, false},
+        {"v1.0 again", ScreenId::Form1, "Command5", ScreenId::version, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        raises.count.clear();
+        QTest::mouseClick(control(step.on, step.button), Qt::LeftButton);
+        QWidget* active = screen(step.active);
+        ASSERT_NE(active, nullptr);
+        EXPECT_TRUE(active->isVisible());
+        if (step.brought_up) EXPECT_GE(raises.count.value(active), 1) << "not raised";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(active));
+    }
+    qApp->removeEventFilter(&raises);
 }
 
 // Whatever the user does, some window stays shown: the program never runs

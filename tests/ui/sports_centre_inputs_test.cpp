@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QSignalSpy>
 
 #include "sports_centre_fixture.h"
 
@@ -64,10 +65,34 @@ TEST_F(SportsCentreScreenTest, FlowComboStartsWithABlankAndKeepsOnlyItsItems) {
     click(flow->lineEdit());
     QTest::keyClicks(flow->lineEdit(), "1");
     EXPECT_EQ(flow->currentText(), "12");
-    // The default is no item: Down from it chooses the first one.
+    // The default is no item but stands for "12 ": Down from it chooses
+    // the next one.
     QTest::keyClick(flow, Qt::Key_Down);
-    EXPECT_EQ(flow->currentText(), "10 ");
+    EXPECT_EQ(flow->currentText(), "15 ");
     EXPECT_TRUE(boxes.requests.empty());
+}
+
+// After REINICIAR the flow shows its default "12", no item of the list;
+// the keys move from the item "12 " it stands for, each move a choice.
+TEST_F(SportsCentreScreenTest, FlowDefaultAfterReiniciarStandsForItsItem) {
+    SelectionCombo* flow = combo("Combo4");
+    const struct {
+        Qt::Key key;
+        const char* chosen;
+    } moves[] = {
+        {Qt::Key_Down, "15 "}, {Qt::Key_Up, "10 "}, {Qt::Key_PageDown, "15 "}, {Qt::Key_PageUp, "10 "},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.chosen);
+        choose_from_list(flow, "15 ");
+        press("Command4");  // REINICIAR
+        ASSERT_EQ(flow->currentText(), "12");
+        click(flow->lineEdit());
+        QSignalSpy chosen(flow, &QComboBox::activated);
+        QTest::keyClick(flow, move.key);
+        EXPECT_EQ(flow->currentText(), move.chosen);
+        EXPECT_EQ(chosen.count(), 1);
+    }
 }
 
 TEST_F(SportsCentreScreenTest, UseModeComboIsLockedButTakesTheFocus) {

@@ -83,6 +83,26 @@ inline void click_track(QScrollBar* bar, bool up) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, track.center());
 }
 
+// Where a press holds a part of the bar: an arrow at its centre, the track
+// at its far end, away from the box that comes towards the pointer.
+inline QPoint bar_hold_point(const QScrollBar* bar, QStyle::SubControl part) {
+    const QRect rect = detail::bar_part(bar, part);
+    if (rect.isEmpty()) throw std::runtime_error("no such part of the bar to press");
+    switch (part) {
+        case QStyle::SC_ScrollBarAddPage: return {rect.right() - 1, rect.center().y()};
+        case QStyle::SC_ScrollBarSubPage: return {rect.left() + 1, rect.center().y()};
+        default: return rect.center();
+    }
+}
+
+// The pointer, still pressed, leaves the bar and comes back to `point`, as
+// an unsteady hand does.
+inline void wander_and_return(QScrollBar* bar, QPoint point) {
+    QTest::mouseMove(bar, QPoint(point.x(), bar->height() + 20));
+    QTest::qWait(60);
+    QTest::mouseMove(bar, point);
+}
+
 // Presses the box, moves it to where it stands for `target`, releases it.
 inline void drag_bar(QScrollBar* bar, int target) {
     const QRect groove = detail::bar_part(bar, QStyle::SC_ScrollBarGroove);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ enum class StarRating { five, four, three, two_or_one };
 struct HotelInputs {
     std::array<std::string, 4> room_texts;  // indexed by RoomType, the boxes as they stand
     StarRating stars = StarRating::five;    // cboes
-    double bath_litres = 150;               // Combo4
+    double bath_litres = 150;               // Combo4, litres per bath
     WaterTemperatures temperatures;         // Combo1..Combo3
 };
 
@@ -40,30 +41,35 @@ public:
     // calculation has read them; 0 whenever the box is empty.
     double double_bath_rooms = 0, single_bath_rooms = 0;
     double double_shower_rooms = 0, single_shower_rooms = 0;
-    double mains_temp = 0, use_temp = 0, storage_temp = 0;  // ºC
-    double bath_litres = 0, shower_litres = 0;
+    double bath_litres = 0, shower_litres = 0;  // litres per bath, per shower
     double total_rooms = 0;
-    double rooms_per_person = 0;
-    double bath_uses = 0, shower_uses = 0;
-    double peak_coefficient = 0, volume_coefficient = 0;
+    double rooms_per_person = 0;  // at most 1
+    double bath_uses = 0, shower_uses = 0;  // uses at the peak, by the star rating's shares
+    double peak_coefficient = 0, volume_coefficient = 0;  // dimensionless
     double use_volume = 0;       // litres drawn by all the uses together
     double peak_flow = 0;        // litres per hour
     double required_volume = 0;  // litres
-    double peak_power = 0;       // kcal/h
-    double heat_up_power = 0;    // kcal/h
     // Written by step_volume only, litres.
     double min_by_half_volume = 0, min_by_demand = 0, recommended_min = 0;
 
     void calculate(const HotelInputs& inputs, SizingView& view);
+    // Run on every change of a room box.
     void validate_room_text(RoomType room, std::string_view text, SizingView& view);
-    void reset();
-    StepOutcome step_volume(int new_position, PowerUnit shown, SizingView& view);
+    void reset() override;
 
 private:
+    struct Limits {
+        double min_by_half_volume = 0, min_by_demand = 0, recommended_min = 0;
+    };
+
     double& rooms(RoomType room);
     bool read_counts(const HotelInputs& inputs, SizingView& view);
     bool size_demand(const HotelInputs& inputs);
-    double recompute_power_kcal_per_h() override;
+    Limits limits() const;
+    PowerTerms power_terms_for(double litres) const override;
+    StepOutcome verdict_for_move(double from_litres, double to_litres) const override;
+    std::optional<StepOutcome> step_with_result(int new_position, PowerUnit shown,
+                                                SizingView& view) override;
 };
 
 }  // namespace zoltera

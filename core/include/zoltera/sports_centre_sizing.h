@@ -15,7 +15,7 @@ namespace zoltera {
 struct SportsCentreInputs {
     std::string showers_text;        // txtnd as it stands
     std::string persons_text;        // txtmdh as it stands
-    double peak_hours = 4;           // Combo5
+    double peak_hours = 4;           // Combo5, hours
     double shower_flow = 12;         // Combo4, litres per minute
     WaterTemperatures temperatures;  // Combo1..Combo3
 };
@@ -40,44 +40,35 @@ inline constexpr std::array<std::string_view, 6> OCCUPANCY_NOTICE = {
     " agua por ducha es inferior). ",
 };
 
-// One person occupies a shower for 10 minutes, so a shower serves at most
-// 6 arrivals an hour.
-inline constexpr double MAX_PERSONS_PER_SHOWER_HOUR = 6;
-// Minutes for which one person runs the water of a shower.
-inline constexpr double MINUTES_PER_SHOWER = 5;
-// The stored volume is heated from the mains to storage in this many hours.
-inline constexpr double HEAT_UP_HOURS = 2;
-
 class SportsCentreSizing : public SizingModel {
 public:
     double showers = 0;            // the showers echo read back as a number
     double persons_per_hour = 0;   // the persons echo read back as a number
-    double peak_hours = 0;
+    double peak_hours = 0;         // hours
     double shower_flow = 0;        // litres per minute
     double peak_consumption = 0;   // litres over the peak period
     double required_volume = 0;    // litres
     double recommended_max = 0;    // litres; a move up to it or beyond is refused
-    double mains_temp = 0, use_temp = 0, storage_temp = 0;
-    double peak_power = 0;     // kcal/h
-    double heat_up_power = 0;  // kcal/h
 
-    // A move down to a volume under it is refused; equal is acceptable.
-    double recommended_min() const { return required_volume / 2; }
+    // Litres; a move down to a volume under it is refused, equal is
+    // acceptable.
+    double recommended_min() const;
 
     SportsCentreOutcome calculate(const SportsCentreInputs& inputs, SportsCentreView& view);
     // Run on every change of txtnd or txtmdh; true when the text is accepted.
     bool validate_count_text(TextBox box, std::string_view text, SizingView& view);
-    void reset();
-    // Run on every change of the bar, `position` already holding the new
-    // place. Nothing is returned for a no-move step that shows nothing.
-    std::optional<StepOutcome> step_volume(int new_position, PowerUnit shown, SizingView& view);
 
 private:
     std::optional<double> read_count(TextBox box, std::string_view text, SizingView& view);
-    double recompute_power_kcal_per_h() override;
+    PowerTerms power_terms_for(double litres) const override;
+    bool under_minimum(double litres) const;
+    StepOutcome verdict_for_move(double from_litres, double to_litres) const override;
+    // Nothing is returned for a no-move step that shows nothing.
+    std::optional<StepOutcome> step_with_result(int new_position, PowerUnit shown,
+                                                SizingView& view) override;
+    std::optional<StepOutcome> step_without_move(SizingView& view);
     StepOutcome refuse_move_up(SizingView& view);
     StepOutcome refuse_below_minimum(double at_bar, SizingView& view);
-    void take_volume_at_bar(SizingView& view);
 };
 
 }  // namespace zoltera

@@ -1,0 +1,198 @@
+// The report as it leaves the program: a PDF through the real writer and a
+// print through a printer that sends PDF, both read back with pdftotext, and
+// the text put on the clipboard. Each holds the inputs, the figures, the
+// chosen tank with its power in both units and the 21 tanks, and the result
+// on the screen stays as it was.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "report_fixture.h"
+#include "zoltera/conventions.h"
+
+using namespace zoltera;
+using namespace zoltera::ui;
+using namespace zoltera::ui::test_support;
+
+namespace {
+
+// One row of the table of tanks as read back.
+struct TableRow {
+    QString number, litres, kw, kcal, reheat, verdict;
+};
+
+// The rows laid out in columns by pdftotext -layout.
+std::vector<TableRow> rows_from_layout(const QString& text) {
+    static const QRegularExpression row(
+        QStringLiteral(R"(^\s*(\d{1,2})\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+ h \d\d min)\s+(\S.*?)\s*$)"),
+        QRegularExpression::MultilineOption);
+    std::vector<TableRow> rows;
+    for (auto it = row.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        rows.push_back({m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5), m.captured(6)});
+    }
+    return rows;
+}
+
+// The lines after the table's header line, up to the first empty one, each
+// split at its tabs.
+std::vector<QStringList> table_from_clipboard(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qsizetype header =
+        lines.indexOf(QStringLiteral("Nº\tVolumen (l)\tPotencia (kW)\tPotencia (kcal/h)\tRecalentamiento (h "
+                                     "min)\tAl mover la barra desde el elegido"));
+    std::vector<QStringList> table;
+    if (header < 0) return table;
+    for (qsizetype i = header + 1; i < lines.size() && !lines[i].isEmpty(); ++i)
+        table.push_back(lines[i].split('\t'));
+    return table;
+}
+
+// A label and its value on one line, whatever blanks or tabs lie between
+// their words.
+QRegularExpression labelled(const QString& label, const QString& value) {
+    QStringList words;
+    for (const QString& word : (label + QLatin1Char(' ') + value).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << QRegularExpression::escape(word);
+    return QRegularExpression(
+        QStringLiteral("^\\s*") + words.join(QStringLiteral("\\s+")) + QStringLiteral("(\\s|$)"),
+        QRegularExpression::MultilineOption);
+}
+
+bool has_tool(const char* name) { return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty(); }
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdf_text(const QString& path) {
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                             QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+}
+
+// What every form of the report says: the inputs and figures, 21 tanks in
+// the order of the series, the chosen one marked once, the worked rows with
+// their powers and verdicts, and the Legionella note only below 60 ºC.
+void expect_report(const QString& text, const std::vector<TableRow>& rows, const ReportCase& c) {
+    for (const LabelledValue& line : c.lines) {
+        EXPECT_TRUE(text.contains(labelled(QString::fromUtf8(line.label), QString::fromUtf8(line.value))))
+            << "no line '" << line.label << "' with '" << line.value << "'";
+    }
+    ASSERT_EQ(rows.size(), std::size_t(VOLUME_POSITIONS));
+    int chosen = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].number, QString::number(i + 1));
+        EXPECT_EQ(rows[i].litres, QString::number(STANDARD_VOLUMES_LITRES[i]));
+        if (rows[i].verdict == QStringLiteral("Elegido")) {
+            ++chosen;
+            EXPECT_EQ(rows[i].litres, QString(c.litres));
+            EXPECT_EQ(rows[i].kw, QString(c.kw));
+            EXPECT_EQ(rows[i].kcal, QString(c.kcal));
+            EXPECT_EQ(rows[i].reheat, QString::fromUtf8(c.reheat));
+        }
+    }
+    EXPECT_EQ(chosen, 1);
+    for (const TankExpected& tank : c.tanks) {
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const TableRow& r) { return r.litres == tank.litres; });
+        ASSERT_NE(row, rows.end()) << tank.litres;
+        SCOPED_TRACE(tank.litres);
+        if (tank.kw) {
+            EXPECT_EQ(row->kw, QString(tank.kw));
+        }
+        if (tank.kcal) {
+            EXPECT_EQ(row->kcal, QString(tank.kcal));
+        }
+        EXPECT_TRUE(row->verdict.contains(QString::fromUtf8(tank.verdict))) << row->verdict.toStdString();
+    }
+    EXPECT_EQ(text.contains(QStringLiteral("Real Decreto 487/2022")), c.legionella_note);
+}
+
+// The heading of the PDF and its pages: the building, the date, the result
+// with the power in both units; A4, at most two pages.
+void expect_pdf(const QString& path, const ReportCase& c) {
+    ASSERT_TRUE(QFile::exists(path));
+    const QString text = pdf_text(path);
+    expect_report(text, rows_from_layout(text), c);
+    EXPECT_TRUE(text.contains(QStringLiteral("14 de marzo de 2025")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Depósito elegido: %1 l").arg(c.litres)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Potencia de caldera: %1 kW = %2 kcal/h").arg(c.kw, c.kcal)));
+    const qsizetype pages = text.count(QLatin1Char('\f'));
+    EXPECT_GE(pages, 1);
+    EXPECT_LE(pages, 2);
+    if (has_tool("pdfinfo")) {
+        EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("(A4)")));
+    }
+}
+
+class ReportOutputTest : public ReportScreenTest, public ::testing::WithParamInterface<ReportCase> {
+protected:
+    void SetUp() override {
+        open(GetParam().screen);
+        calculate(GetParam());
+        before = shown();
+        ASSERT_EQ(before.volume, QString(GetParam().litres));
+        ASSERT_EQ(before.power, QString(GetParam().kw));
+    }
+
+    ShownResult before;
+};
+
+TEST_P(ReportOutputTest, ExportWritesTheReportThroughTheRealPdfWriter) {
+    if (!has_tool("pdftotext"))
+        GTEST_SKIP() << "pdftotext (Debian poppler-utils) is missing: the PDF cannot be read back";
+    save_to = in_folder(QStringLiteral("informe.pdf"));
+    export_keys();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(proposals, QStringList{QDir(documents.isEmpty() ? QDir::homePath() : documents)
+                                         .filePath(QString::fromUtf8(GetParam().file_name))});
+    EXPECT_TRUE(boxes.requests.empty());
+    expect_pdf(save_to, GetParam());
+    // Renamed into place: no temporary file stays beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("informe.pdf")});
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_P(ReportOutputTest, PrintSendsTheReportThroughAPrinter) {
+    if (!has_tool("pdftotext"))
+        GTEST_SKIP() << "pdftotext (Debian poppler-utils) is missing: the PDF cannot be read back";
+    print_to = in_folder(QStringLiteral("impreso.pdf"));
+    print_keys();
+    EXPECT_EQ(printer_setups, 1);
+    EXPECT_TRUE(boxes.requests.empty());
+    expect_pdf(print_to, GetParam());
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_P(ReportOutputTest, CopyPutsTheTableOnTheClipboardAsColumns) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    copy_keys();
+    const QString text = QGuiApplication::clipboard()->text();
+    const std::vector<QStringList> table = table_from_clipboard(text);
+    ASSERT_EQ(table.size(), std::size_t(VOLUME_POSITIONS)) << text.toStdString();
+    std::vector<TableRow> rows;
+    for (const QStringList& cells : table) {
+        ASSERT_EQ(cells.size(), 6) << cells.join('|').toStdString();
+        rows.push_back({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5]});
+    }
+    expect_report(text, rows, GetParam());
+    EXPECT_TRUE(text.contains(QStringLiteral("Fecha\t14 de marzo de 2025")));
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_EQ(shown(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportOutputTest, ::testing::ValuesIn(REPORT_CASES), case_name);
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "report/report_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include "calculator_frame.h"
+#include "message_boxes.h"
+#include "report/report_document.h"
+#include "report/report_files.h"
+#include "report/report_text.h"
+
+namespace zoltera::ui {
+
+namespace {
+
+// The platform's dialogs speak Spanish while they are open; the rest of the
+// program keeps the toolkit's own texts.
+class SpanishDialogTexts {
+public:
+    SpanishDialogTexts() {
+        if (translator_.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
+                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            installed_ = QCoreApplication::installTranslator(&translator_);
+        }
+    }
+    ~SpanishDialogTexts() {
+        if (installed_) QCoreApplication::removeTranslator(&translator_);
+    }
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
+
+// After a dialog the keyboard goes back to the screen, also where no window
+// manager hands the activation back.
+void give_back_keyboard(QWidget* parent) {
+    if (parent && parent->isVisible()) parent->window()->activateWindow();
+}
+
+QString choose_save_path(QWidget* parent, const QString& proposed) {
+    SpanishDialogTexts spanish;
+    QFileDialog dialog(parent, QStringLiteral("Exportar informe PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    give_back_keyboard(parent);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+bool choose_printer(QWidget* parent, QPrinter& printer) {
+    SpanishDialogTexts spanish;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimir informe"));
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    give_back_keyboard(parent);
+    return chosen;
+}
+
+QString documents_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QString report_title(const report::ReportData& data) {
+    return QStringLiteral("Informe de cálculo · %1 · %2").arg(data.building, report::date_text(data.date));
+}
+
+}  // namespace
+
+ReportDialogs system_report_dialogs() {
+    return {choose_save_path, choose_printer, [] { return QDate::currentDate(); }};
+}
+
+ReportActions::ReportActions(CalculatorFrame& screen, const SizingModel& model, MessageBoxes& boxes, Gather gather)
+    : QObject(&screen),
+      screen_(screen),
+      model_(model),
+      boxes_(boxes),
+      gather_(std::move(gather)),
+      dialogs_(system_report_dialogs()) {
+    setObjectName(QStringLiteral("report_actions"));
+    print_ =
+        add_action(QStringLiteral("Imprimir informe…"), QKeySequence(Qt::CTRL | Qt::Key_P), &ReportActions::print);
+    export_ = add_action(QStringLiteral("Exportar informe PDF…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                         &ReportActions::export_pdf);
+    copy_ = add_action(QStringLiteral("Copiar resultados"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                       &ReportActions::copy);
+
+    menu_ = new QMenu(&screen);
+    menu_->setObjectName(QStringLiteral("report_menu"));
+    menu_->addActions({print_, export_, copy_});
+    connect(menu_, &QMenu::aboutToShow, this, &ReportActions::update_enabled);
+
+    // The result boxes decide what is shown; a right click on them opens
+    // the report's menu instead of their edit menu.
+    for (TextBox box : {TextBox::txtva, TextBox::txtp}) {
+        QLineEdit* edit = screen.text_box(box);
+        connect(edit, &QLineEdit::textChanged, this, &ReportActions::update_enabled);
+        edit->installEventFilter(this);
+    }
+    screen.installEventFilter(this);
+    // Where an input has the keyboard, the report's keys still reach the
+    // report while a result is shown.
+    for (QWidget* child : screen.findChildren<QWidget*>()) child->installEventFilter(this);
+    update_enabled();
+}
+
+QAction* ReportActions::add_action(const QString& text, const QKeySequence& keys, void (ReportActions::*run)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, run);
+    screen_.addAction(action);
+    return action;
+}
+
+std::optional<report::ReportData> ReportActions::gather_shown() const {
+    if (!report::shows_result(screen_, model_)) return std::nullopt;
+    return gather_(dialogs_.today());
+}
+
+void ReportActions::update_enabled() {
+    const bool shown = report::shows_result(screen_, model_);
+    for (QAction* action : {print_, export_, copy_}) action->setEnabled(shown);
+}
+
+void ReportActions::show_menu(const QPoint& global) {
+    update_enabled();
+    menu_->popup(global);
+}
+
+bool ReportActions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        const bool result_box =
+            watched == screen_.text_box(TextBox::txtva) || watched == screen_.text_box(TextBox::txtp);
+        // Reaching the window, the request comes from its ground or from a
+        // child that has no menu of its own; only labels and pictures open
+        // the report's menu, not buttons or lists.
+        const bool ground = watched == &screen_ && (screen_.childAt(request->pos()) == nullptr ||
+                                                    qobject_cast<QLabel*>(screen_.childAt(request->pos())));
+        if (result_box || ground) {
+            show_menu(request->globalPos());
+            return true;
+        }
+    } else if (event->type() == QEvent::ShortcutOverride && print_->isEnabled()) {
+        // A text box keeps some keys for itself (on X11 Ctrl+E moves to the
+        // end of the line); while a result is shown the report's keys go to
+        // the report, whoever claimed them before.
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : {print_, export_, copy_}) {
+            if (action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ReportActions::warn(const QString& text) { boxes_.ask(&screen_, warning_request(text)); }
+
+void ReportActions::copy() {
+    const auto data = gather_shown();
+    if (!data) return;
+    QGuiApplication::clipboard()->setText(report::report_text(*data));
+}
+
+void ReportActions::export_pdf() {
+    const auto data = gather_shown();
+    if (!data) return;
+    const QString proposed = QDir(documents_folder()).filePath(report::proposed_file_name(*data));
+    const QString path = dialogs_.save_path(&screen_, proposed);
+    if (path.isEmpty()) return;
+    const report::ReportDocument document(*data);
+    if (!report::write_pdf(document, path, report_title(*data))) {
+        warn(QStringLiteral("No se ha podido guardar el informe en «%1». Compruebe que la carpeta existe, "
+                            "que se puede escribir en ella y que queda espacio libre en el disco.")
+                 .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+void ReportActions::print() {
+    const auto data = gather_shown();
+    if (!data) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(report_title(*data));
+    report::ReportDocument::set_page(printer);
+    if (!dialogs_.set_up_printer(&screen_, printer)) return;
+    const report::ReportDocument document(*data);
+    if (!report::print(document, printer)) {
+        const QString target = printer.outputFileName().isEmpty()
+                                   ? printer.printerName()
+                                   : QDir::toNativeSeparators(printer.outputFileName());
+        warn(QStringLiteral("No se ha podido imprimir el informe en «%1». Compruebe la impresora elegida.")
+                 .arg(target));
+    }
+}
+
+}  // namespace zoltera::ui

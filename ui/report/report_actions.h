@@ -1,0 +1,92 @@
+// The calculation report on a calculator screen: three actions, Ctrl+P
+// "Imprimir informe…", Ctrl+E "Exportar informe PDF…" and Ctrl+Shift+C
+// "Copiar resultados", as shortcuts of the window and as a context menu
+// that a right click opens on the screen's ground, labels, pictures and
+// two result boxes. They are enabled only while the screen shows a result;
+// without one they do nothing at all. None of them changes the screen or
+// its model. The dialogs they open go through ReportDialogs, the warnings
+// through the message-box seam.
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QPoint>
+#include <functional>
+#include <optional>
+
+#include "report/report_data.h"
+#include "report/report_sources.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QWidget;
+
+namespace zoltera {
+class SizingModel;
+}
+
+namespace zoltera::ui {
+
+class CalculatorFrame;
+class MessageBoxes;
+
+struct ReportDialogs {
+    // The path chosen for the PDF, proposed `proposed`; empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& proposed)> save_path;
+    // Lets the user choose and set up the printer; false when cancelled.
+    std::function<bool(QWidget* parent, QPrinter& printer)> set_up_printer;
+    std::function<QDate()> today;
+};
+
+// The platform's save and print dialogs, today's date.
+ReportDialogs system_report_dialogs();
+
+class ReportActions : public QObject {
+    Q_OBJECT
+public:
+    using Gather = std::function<std::optional<report::ReportData>(const QDate&)>;
+
+    // Attaches the actions to the screen; the screen owns them.
+    ReportActions(CalculatorFrame& screen, const SizingModel& model, MessageBoxes& boxes, Gather gather);
+
+    void set_dialogs(ReportDialogs dialogs) { dialogs_ = std::move(dialogs); }
+
+    QAction* print_action() const { return print_; }
+    QAction* export_action() const { return export_; }
+    QAction* copy_action() const { return copy_; }
+    QMenu* menu() const { return menu_; }
+
+    void print();
+    void export_pdf();
+    void copy();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* add_action(const QString& text, const QKeySequence& keys, void (ReportActions::*run)());
+    std::optional<report::ReportData> gather_shown() const;
+    void update_enabled();
+    void show_menu(const QPoint& global);
+    void warn(const QString& text);
+
+    CalculatorFrame& screen_;
+    const SizingModel& model_;
+    MessageBoxes& boxes_;
+    Gather gather_;
+    ReportDialogs dialogs_;
+    QAction* print_ = nullptr;
+    QAction* export_ = nullptr;
+    QAction* copy_ = nullptr;
+    QMenu* menu_ = nullptr;
+};
+
+// The report for one of the three calculator screens.
+template <class Screen>
+ReportActions* attach_report(Screen& screen, MessageBoxes& boxes) {
+    return new ReportActions(screen, screen.sizing(), boxes,
+                             [&screen](const QDate& date) { return report::gather(screen, date); });
+}
+
+}  // namespace zoltera::ui
