@@ -152,10 +152,12 @@ void CalculatorFrame::wire_shared_controls() {
     connect(bar_, &QScrollBar::actionTriggered, this, [this] {
         if (!action_gate::admits(bar_)) bar_->setSliderPosition(bar_->value());
     });
-    // The model takes the new position itself as its step begins. Without a
-    // result the bar is disabled, and only a step with a result moves it.
-    connect(bar_, &QScrollBar::valueChanged, this,
-            [this](int position) { model().step_volume(position, shown_unit(), view()); });
+    // A change of the bar sets the model's position, then runs its step
+    // (which does nothing without a result, so the position must be set here).
+    connect(bar_, &QScrollBar::valueChanged, this, [this](int position) {
+        model().position = static_cast<std::int16_t>(position);
+        model().step_volume(position, shown_unit(), view());
+    });
     connect(unit_, &QComboBox::activated, this, [this](int index) {
         model().set_power_unit(unit_of(unit_->itemText(index)), view());
     });
