@@ -12,14 +12,22 @@ const QString PROGRAM = QStringLiteral("zoltera");
 // Qt's own options, which QApplication takes out of the arguments itself;
 // the parser only has to let them through. Names without their dash.
 const QStringList QT_OPTIONS_WITH_VALUE = {
-    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("session"),
-    QStringLiteral("style"),      QStringLiteral("stylesheet"),
-    QStringLiteral("display"),    QStringLiteral("geometry"),
-    QStringLiteral("title"),      QStringLiteral("icon"),
-    QStringLiteral("name"),       QStringLiteral("visual"),
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("session"),
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("display"),
+    QStringLiteral("geometry"),
+    QStringLiteral("title"),
+    QStringLiteral("icon"),
+    QStringLiteral("name"),
+    QStringLiteral("visual"),
     QStringLiteral("qmljsdebugger"),
 };
 const QStringList QT_FLAGS = {
@@ -47,8 +55,8 @@ CommandLine usage_error(const QString& problem) {
     CommandLine result;
     result.start_program = false;
     result.exit_status = USAGE_ERROR_STATUS;
-    result.standard_error = QStringLiteral("%1: %2\nPruebe «%1 --help» para ver las opciones.\n")
-                                .arg(PROGRAM, problem);
+    result.standard_error =
+        QStringLiteral("%1: %2\nPruebe «%1 --help» para ver las opciones.\n").arg(PROGRAM, problem);
     return result;
 }
 
@@ -108,7 +116,8 @@ CommandLine read_command_line(const QStringList& arguments, const QString& versi
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Described in HELP_TEXT.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption show_version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption show_version(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(show_version);
     for (const QString& name : QT_OPTIONS_WITH_VALUE) {

@@ -15,7 +15,7 @@ inline constexpr int USAGE_ERROR_STATUS = 2;
 
 struct CommandLine {
     bool start_program = true;
-    int exit_status = 0;    // when the program is not started
+    int exit_status = 0;  // when the program is not started
     QString standard_output;
     QString standard_error;
 };

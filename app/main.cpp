@@ -19,8 +19,8 @@ QStringList arguments_of(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // Read before QApplication exists: --version and --help need no display.
-    const auto command = zoltera::app::read_command_line(arguments_of(argc, argv),
-                                                         QStringLiteral(ZOLTERA_VERSION));
+    const auto command =
+        zoltera::app::read_command_line(arguments_of(argc, argv), QStringLiteral(ZOLTERA_VERSION));
     if (!command.start_program) {
         std::fputs(command.standard_output.toLocal8Bit().constData(), stdout);
         std::fputs(command.standard_error.toLocal8Bit().constData(), stderr);

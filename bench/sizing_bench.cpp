@@ -128,7 +128,8 @@ struct SportsCentre {
     }
     void calculate(Model& model, NestingView& view) const { model.calculate(inputs, view); }
     static void check(Model& model, TextBox box, std::string_view text, NestingView& view) {
-        if (box == TextBox::txtnd || box == TextBox::txtmdh) model.validate_count_text(box, text, view);
+        if (box == TextBox::txtnd || box == TextBox::txtmdh)
+            model.validate_count_text(box, text, view);
     }
 };
 
@@ -278,9 +279,9 @@ void UnitChange(benchmark::State& state) {
     screen.report(state, 0, 0);
 }
 
-#define ZOLTERA_FOR_EVERY_BUILDING(action)     \
-    BENCHMARK_TEMPLATE(action, Housing);       \
-    BENCHMARK_TEMPLATE(action, Hotel);         \
+#define ZOLTERA_FOR_EVERY_BUILDING(action) \
+    BENCHMARK_TEMPLATE(action, Housing);   \
+    BENCHMARK_TEMPLATE(action, Hotel);     \
     BENCHMARK_TEMPLATE(action, SportsCentre)
 
 ZOLTERA_FOR_EVERY_BUILDING(FirstCalculate);

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         auto* actions = screen->findChild<zoltera::ui::ReportActions*>();
         // Not a calculator screen, or one that shows no result.
         if (!actions || !actions->export_action()->isEnabled()) continue;
-        const QString path = dir.filePath(QStringLiteral("report_%1.pdf").arg(screen->objectName()));
+        const QString path =
+            dir.filePath(QStringLiteral("report_%1.pdf").arg(screen->objectName()));
         zoltera::ui::ReportDialogs dialogs = zoltera::ui::system_report_dialogs();
         dialogs.save_path = [path](QWidget*, const QString&) { return path; };
         actions->set_dialogs(dialogs);

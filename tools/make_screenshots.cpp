@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (ratio != 1) return 0;
     for (const qreal further : further_ratios) {
-        const int status = QProcess::execute(QCoreApplication::applicationFilePath(),
-                                             {QStringLiteral("--ratio"), QString::number(further), dir});
+        const int status =
+            QProcess::execute(QCoreApplication::applicationFilePath(),
+                              {QStringLiteral("--ratio"), QString::number(further), dir});
         if (status != 0) return 1;
     }
     return 0;

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
             QFile output(file);
             const qsizetype pixels = qsizetype(image.width()) * image.height() * 4;
             if (image.bytesPerLine() != image.width() * 4 || !output.open(QIODevice::WriteOnly) ||
-                output.write(reinterpret_cast<const char*>(size), sizeof size) != qint64(sizeof size) ||
+                output.write(reinterpret_cast<const char*>(size), sizeof size) !=
+                    qint64(sizeof size) ||
                 output.write(reinterpret_cast<const char*>(image.constBits()), pixels) != pixels) {
                 std::fprintf(stderr, "render_assets: cannot write %s\n", qPrintable(file));
                 return 1;

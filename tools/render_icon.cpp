@@ -31,15 +31,18 @@ QString squared(const QString& svg) {
     const qsizetype end = svg.indexOf(QLatin1Char('>'), start);
     if (start < 0 || end < 0) return {};
     QString root = svg.mid(start, end - start);
-    const QStringList box = attribute(root, QStringLiteral("viewBox")).simplified().split(QLatin1Char(' '));
+    const QStringList box =
+        attribute(root, QStringLiteral("viewBox")).simplified().split(QLatin1Char(' '));
     if (box.size() != 4) return {};
-    double x = box[0].toDouble(), y = box[1].toDouble(), w = box[2].toDouble(), h = box[3].toDouble();
+    double x = box[0].toDouble(), y = box[1].toDouble(), w = box[2].toDouble(),
+           h = box[3].toDouble();
     const double side = std::max(w, h);
     x -= (side - w) / 2;
     y -= (side - h) / 2;
     const QString number = QString::number(side);
-    root = with_attribute(root, QStringLiteral("viewBox"),
-                          QStringLiteral("%1 %2 %3 %3").arg(QString::number(x), QString::number(y), number));
+    root = with_attribute(
+        root, QStringLiteral("viewBox"),
+        QStringLiteral("%1 %2 %3 %3").arg(QString::number(x), QString::number(y), number));
     root = with_attribute(root, QStringLiteral("width"), number);
     root = with_attribute(root, QStringLiteral("height"), number);
     return svg.left(start) + root + svg.mid(end);

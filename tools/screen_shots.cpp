@@ -19,9 +19,8 @@ template <class T>
 T* control(QWidget& screen, const QString& name) {
     auto* found = screen.findChild<T*>(name);
     if (!found) {
-        throw std::runtime_error(QStringLiteral("no control '%1' on '%2'")
-                                     .arg(name, screen.objectName())
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("no control '%1' on '%2'").arg(name, screen.objectName()).toStdString());
     }
     return found;
 }
@@ -52,7 +51,8 @@ const std::vector<ScreenShot>& screen_shots() {
         {"reference_chart", ScreenId::Form2, [](QWidget& s) { click(s, "Command1"); }},
         // 20 dwellings, then one place up the bar: 1000 litres, 41 kW; also
         // as a screen of double density shows it.
-        {"viviendas", ScreenId::viviendas,
+        {"viviendas",
+         ScreenId::viviendas,
          [](QWidget& s) {
              enter(s, "txtnv", "20");
              click(s, "Command1");

@@ -33,8 +33,8 @@ constexpr Control CONTROLS[] = {
 }  // namespace
 
 AboutScreen::AboutScreen()
-    : StandardWindow({QStringLiteral("version"), QStringLiteral("Sobre..."), {7110, 4590},
-                      QString(), false}) {
+    : StandardWindow(
+          {QStringLiteral("version"), QStringLiteral("Sobre..."), {7110, 4590}, QString(), false}) {
     add_controls(*this, CONTROLS);
     QAbstractButton& tick = button_named(*this, "Command1");
     action_gate::on_click(&tick, this, [this] { hide(); });

@@ -68,7 +68,8 @@ public:
         if (it == requests_.cend()) return true;
         // A request outlived by its source is no request of a new object
         // that took its address.
-        const bool asked_since_last_box = it->source == source && it->boxes_opened == boxes.opened_so_far();
+        const bool asked_since_last_box =
+            it->source == source && it->boxes_opened == boxes.opened_so_far();
         const bool stale = it->source.isNull();
         requests_.erase(it);
         return stale || asked_since_last_box;
@@ -123,12 +124,15 @@ void install() {
     QObject::connect(&OpenBoxes::instance(), &OpenBoxes::opened, gate, &end_presses);
 }
 
-bool admits(const QObject* source) { return gate ? gate->admits(source) : !OpenBoxes::instance().any(); }
+bool admits(const QObject* source) {
+    return gate ? gate->admits(source) : !OpenBoxes::instance().any();
+}
 
 void on_click(QAbstractButton* button, QObject* context, std::function<void()> action) {
-    QObject::connect(button, &QAbstractButton::clicked, context, [button, action = std::move(action)] {
-        if (admits(button)) action();
-    });
+    QObject::connect(button, &QAbstractButton::clicked, context,
+                     [button, action = std::move(action)] {
+                         if (admits(button)) action();
+                     });
 }
 
 }  // namespace zoltera::ui::action_gate

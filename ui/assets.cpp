@@ -28,9 +28,9 @@ namespace {
 // zstd-compressed. The pixmap takes the decompressed pixels as they are,
 // with no copy and no conversion. Null for other densities.
 QPixmap prerendered(const QString& name, qreal ratio) {
-    const QString suffix = ratio == 1.0 ? QStringLiteral(".argb")
-                         : ratio == 2.0 ? QStringLiteral("@2x.argb")
-                                        : QString();
+    const QString suffix = ratio == 1.0   ? QStringLiteral(".argb")
+                           : ratio == 2.0 ? QStringLiteral("@2x.argb")
+                                          : QString();
     if (suffix.isEmpty()) return {};
     auto bytes = std::make_unique<QByteArray>(
         QResource(QStringLiteral(":/rendered/") + name + suffix).uncompressedData());
@@ -39,9 +39,9 @@ QPixmap prerendered(const QString& name, qreal ratio) {
     std::memcpy(size, bytes->constData(), sizeof size);
     if (bytes->size() != qsizetype(sizeof size + qsizetype(size[0]) * size[1] * 4)) return {};
     uchar* pixels = reinterpret_cast<uchar*>(bytes->data()) + sizeof size;
-    QImage image(pixels, int(size[0]), int(size[1]), int(size[0]) * 4,
-                 QImage::Format_ARGB32_Premultiplied,
-                 [](void* owner) { delete static_cast<QByteArray*>(owner); }, bytes.release());
+    QImage image(
+        pixels, int(size[0]), int(size[1]), int(size[0]) * 4, QImage::Format_ARGB32_Premultiplied,
+        [](void* owner) { delete static_cast<QByteArray*>(owner); }, bytes.release());
     QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;

@@ -50,7 +50,8 @@ struct CalculatorFrame::UnitCombo {
 
 CalculatorFrame::CalculatorFrame(Navigator& navigator, MessageBoxes& boxes,
                                  const CalculatorStyle& style)
-    : StandardWindow({style.object_name, style.caption,
+    : StandardWindow({style.object_name,
+                      style.caption,
                       {STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS},
                       QStringLiteral("title_banner_calc")}),
       navigator_(navigator),
@@ -158,9 +159,8 @@ void CalculatorFrame::wire_shared_controls() {
         model().position = static_cast<std::int16_t>(position);
         model().step_volume(position, shown_unit(), view());
     });
-    connect(unit_, &QComboBox::activated, this, [this](int index) {
-        model().set_power_unit(unit_of(unit_->itemText(index)), view());
-    });
+    connect(unit_, &QComboBox::activated, this,
+            [this](int index) { model().set_power_unit(unit_of(unit_->itemText(index)), view()); });
 }
 
 void CalculatorFrame::go_back() { navigator_.back_to_menu(this); }
@@ -265,9 +265,7 @@ void CalculatorFrame::clear_results(ClearMode mode) {
     if (mode == ClearMode::results_and_bar) bar_->setEnabled(false);
 }
 
-PowerUnit CalculatorFrame::shown_unit() const {
-    return unit_of(unit_->currentText());
-}
+PowerUnit CalculatorFrame::shown_unit() const { return unit_of(unit_->currentText()); }
 
 // The selection guard keeps every combo's text its default or one of its
 // items, each a number (blanks around it ignored); the default stands in

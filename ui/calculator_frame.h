@@ -81,9 +81,9 @@ using ScreenControl = std::variant<Control, CountBox, InputCombo>;
 // A screen's own name or size for one of the frame's controls, known by
 // the frame's name for it.
 struct FrameOverride {
-    const char* control;      // the frame's name: "Label5", "Command2", "txtva"
-    const char* name;         // nullptr: the frame's name
-    QSize size_twips = {};    // invalid: the frame's size
+    const char* control;    // the frame's name: "Label5", "Command2", "txtva"
+    const char* name;       // nullptr: the frame's name
+    QSize size_twips = {};  // invalid: the frame's size
 };
 
 struct CalculatorStyle {

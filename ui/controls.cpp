@@ -35,7 +35,9 @@ protected:
     }
 };
 
-void press_on_enter(QAbstractButton* button) { button->installEventFilter(new EnterPresses(button)); }
+void press_on_enter(QAbstractButton* button) {
+    button->installEventFilter(new EnterPresses(button));
+}
 
 // The face in its flat colour, the focus as a clear ring (screen_style.h).
 void set_face(QWidget* widget, const QColor& face) {

@@ -32,11 +32,11 @@ enum class Kind {
 struct Control {
     const char* name;
     Kind kind;
-    QRect twips;                    // left, top, width, height
-    const char* text = "";          // a label's text or a button's caption, UTF-8
+    QRect twips;            // left, top, width, height
+    const char* text = "";  // a label's text or a button's caption, UTF-8
     FontRole font = FontRole::text;
-    QColor colour = {};             // a label's or list's ink, a text button's face; none: white
-    const char* picture = "";       // an image's or picture button's picture
+    QColor colour = {};        // a label's or list's ink, a text button's face; none: white
+    const char* picture = "";  // an image's or picture button's picture
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;  // of a label's text
 };
 

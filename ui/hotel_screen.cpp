@@ -15,7 +15,8 @@ const QStringList STAR_ITEMS = {QStringLiteral("5"), QStringLiteral("4"), QStrin
                                 QStringLiteral("2-1")};
 
 CalculatorStyle hotel_style() {
-    return {QStringLiteral("hoteles"), QStringLiteral("ZOLTERA HOTELES"),
+    return {QStringLiteral("hoteles"),
+            QStringLiteral("ZOLTERA HOTELES"),
             {{"Label6", nullptr, {1335, 615}}}};
 }
 
@@ -53,8 +54,8 @@ HotelScreen::HotelScreen(Navigator& navigator, MessageBoxes& boxes)
     add_line(4200, 1500, 4200, 2085, 1);
     add_line(4200, 1755, 4440, 1755, 1);
 
-    set_tab_order({"Command2", "Command1", "txtnhd", "txtnhi", "txtva", "txtp", "txtnhcdd",
-                   "cboes", "hscvas", "cboun", "Command4", "Command3", "Combo3", "Combo1", "Combo2",
+    set_tab_order({"Command2", "Command1", "txtnhd", "txtnhi", "txtva", "txtp", "txtnhcdd", "cboes",
+                   "hscvas", "cboun", "Command4", "Command3", "Combo3", "Combo1", "Combo2",
                    "Combo4", "txtnhcdi", "Command5"});
     // Created on its first showing: the focus goes into txtnhd, not to
     // ATRAS, the first of the Tab order.

@@ -18,7 +18,8 @@ const ComboChoices APPLIANCES{
     QStringLiteral("1")};
 
 CalculatorStyle housing_style() {
-    return {QStringLiteral("viviendas"), QStringLiteral("ZOLTERA VIVIENDAS"),
+    return {QStringLiteral("viviendas"),
+            QStringLiteral("ZOLTERA VIVIENDAS"),
             {{"txtva", nullptr, {1000, 360}}}};
 }
 

@@ -27,7 +27,8 @@ constexpr Control CONTROLS[] = {
 }  // namespace
 
 MenuScreen::MenuScreen(Navigator& navigator)
-    : StandardWindow({QStringLiteral("Form1"), QStringLiteral("ZOLTERA"),
+    : StandardWindow({QStringLiteral("Form1"),
+                      QStringLiteral("ZOLTERA"),
                       {STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS},
                       QStringLiteral("title_banner_menu")}) {
     add_standard_frame();

@@ -44,7 +44,8 @@ BoxButton QtMessageBoxes::show_box(QWidget* parent, const MessageRequest& reques
     box.setEscapeButton(standard(has_cancel ? BoxButton::cancel : BoxButton::ok));
     // Once shown, the box takes the keyboard, also where no window manager
     // activates a new window.
-    QMetaObject::invokeMethod(&box, [&box] { box.activateWindow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &box, [&box] { box.activateWindow(); }, Qt::QueuedConnection);
     box.exec();
     // The keyboard goes back to the window that asked, also where no window
     // manager hands the activation back.
@@ -57,8 +58,11 @@ MessageRequest warning_request(const QString& text) {
 }
 
 MessageRequest exit_request() {
-    return {ATTENTION_TITLE, QStringLiteral("¿Realmente desea salir de esta aplicación?"),
-            BoxIcon::question, {BoxButton::ok, BoxButton::cancel}, BoxButton::cancel};
+    return {ATTENTION_TITLE,
+            QStringLiteral("¿Realmente desea salir de esta aplicación?"),
+            BoxIcon::question,
+            {BoxButton::ok, BoxButton::cancel},
+            BoxButton::cancel};
 }
 
 }  // namespace zoltera::ui

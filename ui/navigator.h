@@ -9,9 +9,9 @@ class QWidget;
 namespace zoltera::ui {
 
 enum class ScreenId { Form1, viviendas, hoteles, polideportivo, Form2, version };
-inline constexpr std::array<ScreenId, 6> ALL_SCREENS = {
-    ScreenId::Form1, ScreenId::viviendas, ScreenId::hoteles,
-    ScreenId::polideportivo, ScreenId::Form2, ScreenId::version};
+inline constexpr std::array<ScreenId, 6> ALL_SCREENS = {ScreenId::Form1,   ScreenId::viviendas,
+                                                        ScreenId::hoteles, ScreenId::polideportivo,
+                                                        ScreenId::Form2,   ScreenId::version};
 
 class Navigator {
 public:

@@ -30,7 +30,9 @@ constexpr Control CONTROLS[] = {
 }  // namespace
 
 ReferenceScreen::ReferenceScreen()
-    : StandardWindow({QStringLiteral("Form2"), QStringLiteral("VARIOS"), {8040, 7560},
+    : StandardWindow({QStringLiteral("Form2"),
+                      QStringLiteral("VARIOS"),
+                      {8040, 7560},
                       QStringLiteral("title_banner_menu")}) {
     add_line(15, 840, 8055, 840, 4);
     add_line(8010, 870, 8010, 7590, 4);

@@ -19,12 +19,14 @@ constexpr int LINE_EDIT_TEXT_MARGIN = 2;
 
 // The width the text takes in a line edit, which keeps one pixel more for
 // its caret.
-int advance(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text) + 1; }
+int advance(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text) + 1;
+}
 
 // What the box had before a figure was written in, and what was written.
 struct Figures {
-    QFont own;                   // the box's font at its own size
-    QString description;         // its accessible description of its own
+    QFont own;                    // the box's font at its own size
+    QString description;          // its accessible description of its own
     QString written_description;  // the last one written here
 };
 
@@ -44,7 +46,8 @@ void fit(QLineEdit* box, Figures& figures) {
         figures.description = box->accessibleDescription();
     }
     QString description = figures.description;
-    if (shrunk) description = description.isEmpty() ? figure : description + QStringLiteral(": ") + figure;
+    if (shrunk)
+        description = description.isEmpty() ? figure : description + QStringLiteral(": ") + figure;
     box->setAccessibleDescription(description);
     figures.written_description = description;
     box->setCursorPosition(0);  // the beginning in view, never the tail alone
@@ -56,7 +59,8 @@ int text_room(const QLineEdit* box) {
     QStyleOptionFrame frame;
     frame.initFrom(box);
     frame.rect = box->rect();
-    frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
     frame.midLineWidth = 0;
     frame.state |= QStyle::State_Sunken;
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);

@@ -9,7 +9,6 @@
 
 namespace zoltera::ui {
 
-std::unique_ptr<StandardWindow> make_screen(ScreenId id, Navigator& navigator,
-                                            MessageBoxes& boxes);
+std::unique_ptr<StandardWindow> make_screen(ScreenId id, Navigator& navigator, MessageBoxes& boxes);
 
 }  // namespace zoltera::ui

@@ -38,8 +38,8 @@ public:
         if (element == CE_PushButton) paint_button_focus(*option, *painter);
     }
 
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                            const QWidget* widget) const override {
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ToolButton) paint_button_focus(*option, *painter);
     }

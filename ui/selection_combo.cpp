@@ -66,9 +66,7 @@ void SelectionCombo::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_Down:
             case Qt::Key_PageUp:
             case Qt::Key_PageDown:
-            case Qt::Key_F4:
-                event->accept();
-                return;
+            case Qt::Key_F4: event->accept(); return;
             default: break;
         }
     }

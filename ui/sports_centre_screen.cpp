@@ -72,9 +72,9 @@ SportsCentreScreen::SportsCentreScreen(Navigator& navigator, MessageBoxes& boxes
     // While shown, the notice covers the volume and power rows.
     notice.raise();
     new FocusRing({text_box(TextBox::txtnd), text_box(TextBox::txtmdh)}, this);
-    set_tab_order({"txtnd", "txtva", "txtp", "Command1", "hscvas", "cboun", "Command3",
-                   "txtmdh", "Command4", "Command5", "Combo1", "Combo2", "Combo3", "Command2",
-                   "Combo4", "Combo5", "Combo6", "mensaje"});
+    set_tab_order({"txtnd", "txtva", "txtp", "Command1", "hscvas", "cboun", "Command3", "txtmdh",
+                   "Command4", "Command5", "Combo1", "Combo2", "Combo3", "Command2", "Combo4",
+                   "Combo5", "Combo6", "mensaje"});
 }
 
 SportsCentreInputs SportsCentreScreen::read_inputs() const {

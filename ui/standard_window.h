@@ -23,7 +23,7 @@ struct WindowStyle {
     QString object_name;
     QString caption;
     QSize client_twips{STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS};
-    QString banner;             // asset name, or empty for none
+    QString banner;  // asset name, or empty for none
     bool minimize_box = true;
 };
 

@@ -15,7 +15,8 @@ namespace zoltera::ui {
 // translations) and installs it in `app`, which owns it; deleting it
 // uninstalls it. Returns nullptr when the file is missing or unreadable:
 // the program then runs on with Qt's English texts.
-QTranslator* install_toolkit_translation(QCoreApplication& app,
-                                 const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+QTranslator* install_toolkit_translation(
+    QCoreApplication& app,
+    const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 }  // namespace zoltera::ui

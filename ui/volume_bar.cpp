@@ -31,8 +31,8 @@ void VolumeBar::note_modal_box() {
 void VolumeBar::end_press() {
     held_ = false;
     setRepeatAction(SliderNoAction);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QScrollBar::mouseReleaseEvent(&release);
 }
 

@@ -58,8 +58,8 @@ void tell_window_manager_fixed(QWidget* window, bool minimize_box) {
     }
     hints[FLAGS] |= HINTS_FUNCTIONS;
     hints[FUNCTIONS] = FUNC_CLOSE | (minimize_box ? FUNC_MINIMIZE : 0);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hints_atom, hints_atom, 32, HINT_FIELDS,
-                        hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hints_atom, hints_atom, 32,
+                        HINT_FIELDS, hints.data());
     xcb_flush(connection);
 }
 

@@ -92,9 +92,7 @@ CountEntry parse_count_entry(std::string_view text) {
 
 bool passes_count_test(std::string_view text) { return split_decimal(text, true).numeric; }
 
-bool count_text_refused(std::string_view text) {
-    return !text.empty() && !passes_count_test(text);
-}
+bool count_text_refused(std::string_view text) { return !text.empty() && !passes_count_test(text); }
 
 bool nonzero_count_text_refused(std::string_view text) {
     return count_text_refused(text) || text == "0";

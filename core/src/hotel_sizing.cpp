@@ -171,9 +171,8 @@ HotelSizing::Limits HotelSizing::limits() const {
 
 // Only a minimum, tested on every move whatever its direction.
 StepOutcome HotelSizing::verdict_for_move(double /*from_litres*/, double to_litres) const {
-    return to_litres >= MINIMUM_TOLERANCE * limits().recommended_min
-               ? StepOutcome::accepted
-               : StepOutcome::below_minimum;
+    return to_litres >= MINIMUM_TOLERANCE * limits().recommended_min ? StepOutcome::accepted
+                                                                     : StepOutcome::below_minimum;
 }
 
 // A refusal climbs one position, nested, so a drag far down warns once for

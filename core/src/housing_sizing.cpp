@@ -178,12 +178,10 @@ HousingSizing::Limits HousingSizing::limits() const {
 StepOutcome HousingSizing::verdict_for_move(double from_litres, double to_litres) const {
     const Limits limits = this->limits();
     if (from_litres > to_litres) {
-        return to_litres >= MINIMUM_TOLERANCE * limits.recommended_min
-                   ? StepOutcome::accepted
-                   : StepOutcome::below_minimum;
+        return to_litres >= MINIMUM_TOLERANCE * limits.recommended_min ? StepOutcome::accepted
+                                                                       : StepOutcome::below_minimum;
     }
-    return to_litres <= limits.recommended_max ? StepOutcome::accepted
-                                               : StepOutcome::above_maximum;
+    return to_litres <= limits.recommended_max ? StepOutcome::accepted : StepOutcome::above_maximum;
 }
 
 std::optional<StepOutcome> HousingSizing::step_with_result(int new_position, PowerUnit shown,

@@ -2,9 +2,7 @@
 
 namespace zoltera {
 
-std::string_view unit_text(PowerUnit unit) {
-    return unit == PowerUnit::kW ? "kW" : "kcal/h";
-}
+std::string_view unit_text(PowerUnit unit) { return unit == PowerUnit::kW ? "kW" : "kcal/h"; }
 
 double boiler_power(const PowerTerms& terms) {
     if (terms.peak > terms.heat_up) return BOILER_MARGIN * terms.peak;

@@ -78,8 +78,7 @@ std::optional<double> SportsCentreSizing::read_count(TextBox box, std::string_vi
     return read_entry_number(entry.echo);
 }
 
-bool SportsCentreSizing::validate_count_text(TextBox box, std::string_view text,
-                                             SizingView& view) {
+bool SportsCentreSizing::validate_count_text(TextBox box, std::string_view text, SizingView& view) {
     if (!nonzero_count_text_refused(text)) return true;
     view.warn(MSG_INPUT_DATA);
     view.show_text(box, "");  // runs this check again, nested, on the empty text

@@ -15,9 +15,19 @@ TEST(SelectNominalVolume, BoundsBelongToTheLowerIndex) {
     const struct {
         double required;
         int index;
-    } cases[] = {{0, 0},       {-50, 0},      {220, 0},          {220.0001, 1},  {340, 1},
-                 {550, 2},     {720.13, 3},   {800, 3},          {1100, 4},      {5200, 10},
-                 {14200, 19},  {14200.5, 20}, {1e9, 20},
+    } cases[] = {{0, 0},
+                 {-50, 0},
+                 {220, 0},
+                 {220.0001, 1},
+                 {340, 1},
+                 {550, 2},
+                 {720.13, 3},
+                 {800, 3},
+                 {1100, 4},
+                 {5200, 10},
+                 {14200, 19},
+                 {14200.5, 20},
+                 {1e9, 20},
                  {std::numeric_limits<double>::quiet_NaN(), 20},
                  {std::numeric_limits<double>::infinity(), 20}};
     for (const auto& c : cases) EXPECT_EQ(select_nominal_volume(c.required), c.index) << c.required;
@@ -27,11 +37,19 @@ TEST(RoundForDisplay, HalfToEvenPlainDigits) {
     const struct {
         double value;
         const char* shown;
-    } cases[] = {{0.5, "0"},   {1.5, "2"},   {-0.5, "0"},       {-1.5, "-2"},       {2.5, "2"},
-                 {46.5, "46"}, {47.5, "48"}, {40503.323, "40503"}, {2147483647.0, "2147483647"},
+    } cases[] = {{0.5, "0"},
+                 {1.5, "2"},
+                 {-0.5, "0"},
+                 {-1.5, "-2"},
+                 {2.5, "2"},
+                 {46.5, "46"},
+                 {47.5, "48"},
+                 {40503.323, "40503"},
+                 {2147483647.0, "2147483647"},
                  {-2147483648.0, "-2147483648"},
                  // Beyond 32 bits every whole-number digit is still shown.
-                 {4294967296.0, "4294967296"}, {1e20, "100000000000000000000"}};
+                 {4294967296.0, "4294967296"},
+                 {1e20, "100000000000000000000"}};
     for (const auto& c : cases) EXPECT_EQ(round_for_display(c.value), c.shown) << c.value;
     EXPECT_FALSE(is_displayable(std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(is_displayable(std::numeric_limits<double>::quiet_NaN()));
@@ -39,9 +57,9 @@ TEST(RoundForDisplay, HalfToEvenPlainDigits) {
 }
 
 TEST(GeneralFormat, SeriesEntriesArePlainWholeNumbers) {
-    const char* shown[] = {"200",   "300",   "500",   "750",   "1000",  "1500",  "2000",
-                           "2500",  "3000",  "4000",  "5000",  "6000",  "7000",  "8000",
-                           "9000",  "10000", "11000", "12000", "13000", "14000", "15000"};
+    const char* shown[] = {"200",  "300",   "500",   "750",   "1000",  "1500",  "2000",
+                           "2500", "3000",  "4000",  "5000",  "6000",  "7000",  "8000",
+                           "9000", "10000", "11000", "12000", "13000", "14000", "15000"};
     for (std::size_t index = 0; index < STANDARD_VOLUMES_LITRES.size(); ++index) {
         EXPECT_EQ(general_format(STANDARD_VOLUMES_LITRES[index]), shown[index]);
         EXPECT_EQ(round_for_display(STANDARD_VOLUMES_LITRES[index]), shown[index]);

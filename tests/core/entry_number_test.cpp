@@ -110,18 +110,9 @@ TEST(CountEntry, KeystrokeChecksOfTheCountBoxes) {
         bool refused_nonzero;  // by a box that takes no 0
     } cases[] = {
         // text   refused  refused_nonzero
-        {"",      false,   false},
-        {"12",    false,   false},
-        {"12,",   false,   false},
-        {",5",    false,   false},
-        {"-5",    false,   false},
-        {"00",    false,   false},
-        {" 0 ",   false,   false},
-        {"0",     false,   true},
-        {"-",     true,    true},
-        {",",     true,    true},
-        {"abc",   true,    true},
-        {"1,2,3", true,    true},
+        {"", false, false},   {"12", false, false}, {"12,", false, false}, {",5", false, false},
+        {"-5", false, false}, {"00", false, false}, {" 0 ", false, false}, {"0", false, true},
+        {"-", true, true},    {",", true, true},    {"abc", true, true},   {"1,2,3", true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(count_text_refused(c.text), c.refused) << "'" << c.text << "'";
@@ -130,20 +121,28 @@ TEST(CountEntry, KeystrokeChecksOfTheCountBoxes) {
 }
 
 TEST(CountEntry, CommaLocaleIsInForceWhenAsked) {
-    if (std::getenv("ZOLTERA_EXPECT_COMMA_LOCALE") == nullptr) GTEST_SKIP() << "run in the C locale";
+    if (std::getenv("ZOLTERA_EXPECT_COMMA_LOCALE") == nullptr)
+        GTEST_SKIP() << "run in the C locale";
     // The process really reads commas now; our reading must not care.
     EXPECT_EQ(std::strtod("2,5", nullptr), 2.5);
     EXPECT_EQ(parse_count_entry("2.5").value, 2.5);
 }
 
-
 TEST(EntryNumber, ReadsSelectorEntriesWhateverTheLocale) {
     const struct {
         std::string text;
         std::optional<double> number;
-    } cases[] = {{"12 ", 12},       {"10 ", 10},      {"15 ", 15},       {"12", 12},
-                 {" 4", 4},         {"45", 45},       {"2,5", 2.5},      {"2.5", 2.5},
-                 {"", std::nullopt}, {" ", std::nullopt}, {"12 l", std::nullopt},
+    } cases[] = {{"12 ", 12},
+                 {"10 ", 10},
+                 {"15 ", 15},
+                 {"12", 12},
+                 {" 4", 4},
+                 {"45", 45},
+                 {"2,5", 2.5},
+                 {"2.5", 2.5},
+                 {"", std::nullopt},
+                 {" ", std::nullopt},
+                 {"12 l", std::nullopt},
                  {"abc", std::nullopt},
                  // Beyond the range of a real: no number the program can use.
                  {"1" + std::string(309, '0'), std::nullopt},

@@ -52,10 +52,10 @@ TEST(HotelCalculate, WorkedExample) {
 
     // The boxes are echoed in their order; the nested step (bar 0 -> 6)
     // shows the volume and its power before calculate writes both again.
-    EXPECT_EQ(h.view.log,
-              (std::vector<std::string>{"cboun=kW", "txtnhd=40", "txtnhi=10", "txtnhcdd=",
-                                        "txtnhcdi=", "bar=6", "txtva=2000", "txtva=2000",
-                                        "txtp=132", "txtva=2000", "txtp=132", "bar enabled"}));
+    EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnhd=40", "txtnhi=10",
+                                                    "txtnhcdd=", "txtnhcdi=", "bar=6", "txtva=2000",
+                                                    "txtva=2000", "txtp=132", "txtva=2000",
+                                                    "txtp=132", "bar enabled"}));
     EXPECT_TRUE(h.view.warnings.empty());
     EXPECT_EQ(h.view.bar, 6);
     EXPECT_TRUE(h.view.bar_enabled);
@@ -70,10 +70,10 @@ struct VariantCase {
     double rooms_per_person;  // to 4 places, or NOT_GIVEN
     double peak_coefficient;  // to 6 places, or NOT_GIVEN
     double volume_coefficient;
-    double required_volume;   // to 2 places, or NOT_GIVEN
+    double required_volume;  // to 2 places, or NOT_GIVEN
     const char* volume_box;
     const char* power_box;
-    const char* first_box;    // what txtnhd shows afterwards
+    const char* first_box;  // what txtnhd shows afterwards
 };
 
 void PrintTo(const VariantCase& c, std::ostream* out) { *out << c.name; }
@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HotelNoResult, ::testing::ValuesIn(NO_RESULT_CAS
 // counts only: the last result stays on the screen, its power box as it
 // was; the power held follows the unit into kW.
 TEST(HotelCalculate, RefusedCountsKeepTheLastResult) {
-    for (const Rooms& refused : {Rooms{"", "", "", ""}, Rooms{"-3", "", "", ""},
-                                 Rooms{"3000000000", "", "", ""}}) {
+    for (const Rooms& refused :
+         {Rooms{"", "", "", ""}, Rooms{"-3", "", "", ""}, Rooms{"3000000000", "", "", ""}}) {
         SCOPED_TRACE(refused[0]);
         HotelHarness h;
         h.inputs.stars = StarRating::four;
@@ -285,9 +285,9 @@ TEST(HotelValidate, ChecksEachKeystroke) {
     const struct {
         const char* text;
         bool refused;
-    } cases[] = {{"x", true},     {"-", true},   {",", true},    {"12a", true}, {"1,2,3", true},
-                 {"1e3", true},   {"0", false},  {"12", false},  {"12,", false}, {"12.", false},
-                 {",5", false},   {"-3", false}, {" 7 ", false}};
+    } cases[] = {{"x", true},   {"-", true},   {",", true},   {"12a", true},  {"1,2,3", true},
+                 {"1e3", true}, {"0", false},  {"12", false}, {"12,", false}, {"12.", false},
+                 {",5", false}, {"-3", false}, {" 7 ", false}};
     const std::array<double, 4> calculated{40, 10, 5, 5};
     for (const RoomType room : ROOM_TYPES) {
         for (const auto& c : cases) {

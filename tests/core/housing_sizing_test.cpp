@@ -34,9 +34,9 @@ TEST(HousingCalculate, WorkedExampleTwentyDwellings) {
 
     // The nested step (bar 0 -> 3) shows the volume and its power first;
     // calculate then writes both again and enables the bar.
-    EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnv=20", "bar=3", "txtva=750",
-                                                    "txtva=750", "txtp=47", "txtva=750", "txtp=47",
-                                                    "bar enabled"}));
+    EXPECT_EQ(h.view.log,
+              (std::vector<std::string>{"cboun=kW", "txtnv=20", "bar=3", "txtva=750", "txtva=750",
+                                        "txtp=47", "txtva=750", "txtp=47", "bar enabled"}));
     EXPECT_TRUE(h.view.warnings.empty());
 
     h.choose_unit(PowerUnit::kcal_per_h);
@@ -213,9 +213,9 @@ TEST(HousingValidate, RefusesAtTheKeystroke) {
     const struct {
         const char* text;
         bool refused;
-    } cases[] = {{"-", true},  {"a", true},   {"0", true},   {"12a", true}, {"1", false},
-                 {"12,", false}, {"12.", false}, {",5", false}, {"00", false}, {"0,0", false},
-                 {" 0 ", false}, {"-5", false}};
+    } cases[] = {{"-", true},   {"a", true},    {"0", true},    {"12a", true},
+                 {"1", false},  {"12,", false}, {"12.", false}, {",5", false},
+                 {"00", false}, {"0,0", false}, {" 0 ", false}, {"-5", false}};
     for (const auto& c : cases) {
         HousingHarness h;
         h.type_count(c.text);

@@ -104,11 +104,11 @@ std::string step_case_name(const ::testing::TestParamInfo<std::tuple<StepRow, Po
            (unit == PowerUnit::kW ? "_kW" : "_kcal_per_h");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, HousingStepTable,
-    ::testing::Combine(::testing::ValuesIn(STEP_ROWS),
-                       ::testing::Values(PowerUnit::kW, PowerUnit::kcal_per_h)),
-    step_case_name);
+INSTANTIATE_TEST_SUITE_P(Rows, HousingStepTable,
+                         ::testing::Combine(::testing::ValuesIn(STEP_ROWS),
+                                            ::testing::Values(PowerUnit::kW,
+                                                              PowerUnit::kcal_per_h)),
+                         step_case_name);
 
 TEST(HousingStepping, HundredDwellingsRefusesBelowTheMinimum) {
     HousingHarness h;

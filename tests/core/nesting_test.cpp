@@ -53,15 +53,18 @@ TEST(StepWithoutResult, Housing) {
         {"never calculated", [](HousingHarness&) {}},
         // An empty count, then a step 0 -> 1: it used to recurse without end.
         {"count refused", [](HousingHarness& h) { h.calculate_for(""); }},
-        {"appliances refused", [](HousingHarness& h) {
+        {"appliances refused",
+         [](HousingHarness& h) {
              h.inputs.baths_per_dwelling = 3;
              h.calculate_for("20");
          }},
-        {"after reset", [](HousingHarness& h) {
+        {"after reset",
+         [](HousingHarness& h) {
              h.calculate_for("20");
              h.model.reset();
          }},
-        {"figures too large", [](HousingHarness& h) {
+        {"figures too large",
+         [](HousingHarness& h) {
              h.calculate_for("20");
              h.calculate_for("2000000000");
          }},
@@ -80,8 +83,12 @@ TEST(StepWithoutResult, Hotel) {
         std::function<void(HotelHarness&)> reach;
     } states[] = {
         {"never calculated", [](HotelHarness&) {}},
-        {"counts refused", [](HotelHarness& h) { h.calculate_for({"", "", "", ""}); }},
-        {"after reset", [](HotelHarness& h) {
+        {"counts refused",
+         [](HotelHarness& h) {
+             h.calculate_for({"", "", "", ""});
+         }},
+        {"after reset",
+         [](HotelHarness& h) {
              h.calculate_for({"40", "10", "", ""});
              h.model.reset();
          }},
@@ -102,7 +109,8 @@ TEST(StepWithoutResult, SportsCentre) {
         {"never calculated", [](SportsCentreHarness&) {}},
         {"counts refused", [](SportsCentreHarness& h) { h.calculate_for("", "60"); }},
         {"occupancy notice", [](SportsCentreHarness& h) { h.calculate_for("10", "61"); }},
-        {"after reset", [](SportsCentreHarness& h) {
+        {"after reset",
+         [](SportsCentreHarness& h) {
              h.calculate_for("1", "1");
              h.model.reset();
          }},
@@ -201,13 +209,13 @@ const T& pick(std::mt19937& random, const T (&items)[n]) {
     return items[random() % n];
 }
 
-const WaterTemperatures TEMPERATURES[] = {{10, 45, 60}, {12, 50, 58}, {10, 45, 46}, {15, 15, 15},
-                                          {5, 42, 57}};
+const WaterTemperatures TEMPERATURES[] = {
+    {10, 45, 60}, {12, 50, 58}, {10, 45, 46}, {15, 15, 15}, {5, 42, 57}};
 constexpr int OPERATIONS = 4000;
 
 TEST(Nesting, RandomHousingOperations) {
-    const char* counts[] = {"20", "1", "100", "", "abc", "0", "-5", "2,5", "5000", "2000000000",
-                            "40", "7", ",3"};
+    const char* counts[] = {"20",  "1",    "100",        "",   "abc", "0", "-5",
+                            "2,5", "5000", "2000000000", "40", "7",   ",3"};
     const double appliances[] = {0, 1, 2, 3};
     const double bath_litres[] = {120, 150, 180, 5, 0, -40};
     std::mt19937 random(14);
@@ -236,8 +244,8 @@ TEST(Nesting, RandomHousingOperations) {
 }
 
 TEST(Nesting, RandomHotelOperations) {
-    const char* counts[] = {"40", "10", "", "0", "1", "907", "-3", "0,5", "3000000000", "abc",
-                            "2147483647"};
+    const char* counts[] = {"40", "10",  "",           "0",   "1",         "907",
+                            "-3", "0,5", "3000000000", "abc", "2147483647"};
     const StarRating stars[] = {StarRating::five, StarRating::four, StarRating::three,
                                 StarRating::two_or_one};
     const double bath_litres[] = {120, 150, 180, 0};
@@ -246,7 +254,9 @@ TEST(Nesting, RandomHotelOperations) {
     for (int op = 0; op < OPERATIONS; ++op) {
         h.clear_records();
         switch (random() % 7) {
-            case 0: h.type_rooms(ROOM_TYPES[random() % ROOM_TYPES.size()], pick(random, counts)); break;
+            case 0:
+                h.type_rooms(ROOM_TYPES[random() % ROOM_TYPES.size()], pick(random, counts));
+                break;
             case 1: h.inputs.stars = pick(random, stars); break;
             case 2: h.inputs.bath_litres = pick(random, bath_litres); break;
             case 3: h.inputs.temperatures = pick(random, TEMPERATURES); break;
@@ -266,8 +276,8 @@ TEST(Nesting, RandomHotelOperations) {
 }
 
 TEST(Nesting, RandomSportsCentreOperations) {
-    const char* counts[] = {"12", "60", "1", "", "0", "00", "250", "480", "10", "61", "-12",
-                            "3000000000", "abc"};
+    const char* counts[] = {"12",  "60", "1",  "",    "0",          "00", "250",
+                            "480", "10", "61", "-12", "3000000000", "abc"};
     const double peak_hours[] = {1, 2, 3, 4};
     const char* flows[] = {"10 ", "12 ", "15 ", "0"};
     std::mt19937 random(11);
@@ -275,7 +285,9 @@ TEST(Nesting, RandomSportsCentreOperations) {
     for (int op = 0; op < OPERATIONS; ++op) {
         h.clear_records();
         switch (random() % 7) {
-            case 0: h.type(random() % 2 ? TextBox::txtnd : TextBox::txtmdh, pick(random, counts)); break;
+            case 0:
+                h.type(random() % 2 ? TextBox::txtnd : TextBox::txtmdh, pick(random, counts));
+                break;
             case 1: h.inputs.peak_hours = pick(random, peak_hours); break;
             case 2: h.flow_entry = pick(random, flows); break;
             case 3: h.inputs.temperatures = pick(random, TEMPERATURES); break;

@@ -41,7 +41,8 @@ TEST(PowerAndUnitAgree, HousingRefusedCountThenKcal) {
     HousingHarness h;
     h.calculate_for("20");
     ASSERT_EQ(h.power_box(), "47");
-    expect_the_same_power_every_cycle(h, [&] { h.calculate_for(""); }, 47.0969, "40503");
+    expect_the_same_power_every_cycle(
+        h, [&] { h.calculate_for(""); }, 47.0969, "40503");
 }
 
 TEST(PowerAndUnitAgree, HotelRefusedCountsThenKcal) {
@@ -50,20 +51,26 @@ TEST(PowerAndUnitAgree, HotelRefusedCountsThenKcal) {
     h.calculate_for({"40", "10", "", ""});
     ASSERT_EQ(h.power_box(), "132");
     expect_the_same_power_every_cycle(
-        h, [&] { h.calculate_for({"", "", "", ""}); }, 131.743, "113299");
+        h,
+        [&] {
+            h.calculate_for({"", "", "", ""});
+        },
+        131.743, "113299");
 }
 
 TEST(PowerAndUnitAgree, SportsCentreRefusedCountsThenKcal) {
     SportsCentreHarness h;
     h.calculate_for("12", "60");
     ASSERT_EQ(h.power_box(), "153");
-    expect_the_same_power_every_cycle(h, [&] { h.calculate_for("12", ""); }, 152.769, "131381");
+    expect_the_same_power_every_cycle(
+        h, [&] { h.calculate_for("12", ""); }, 152.769, "131381");
 }
 
 TEST(PowerAndUnitAgree, SportsCentreOccupancyNoticeThenKcal) {
     SportsCentreHarness h;
     h.calculate_for("12", "60");
-    expect_the_same_power_every_cycle(h, [&] { h.calculate_for("10", "61"); }, 152.769, "131381");
+    expect_the_same_power_every_cycle(
+        h, [&] { h.calculate_for("10", "61"); }, 152.769, "131381");
 }
 
 // The conversion adds no view call: the refused calculation writes what it
@@ -87,9 +94,8 @@ TEST(PowerAndUnitAgree, UnitChoiceNeverWritesAFigureThatCannotBeShown) {
     h.model.power = 1e306;  // kW; 8.6e308 kcal/h is beyond the largest real
     h.clear_records();
     h.choose_unit(PowerUnit::kcal_per_h);
-    EXPECT_EQ(h.view.log,
-              (std::vector<std::string>{"warn: " + OUT_OF_RANGE_WARNING, "txtva=", "txtp=",
-                                        "bar disabled"}));
+    EXPECT_EQ(h.view.log, (std::vector<std::string>{"warn: " + OUT_OF_RANGE_WARNING,
+                                                    "txtva=", "txtp=", "bar disabled"}));
     EXPECT_EQ(h.model.power, 0);
     EXPECT_EQ(h.model.volume, 0);
     EXPECT_EQ(h.model.current_unit, "kcal/h");

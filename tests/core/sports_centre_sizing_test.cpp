@@ -37,10 +37,9 @@ TEST(SportsCentreCalculate, WorkedExampleTwelveShowersSixtyPersons) {
 
     // The bar moves 0 -> 3: the nested step finds the volume it already holds
     // and only writes it; calculate then shows both results.
-    EXPECT_EQ(h.view.log,
-              (std::vector<std::string>{"cboun=kW", "txtnd=12", "txtmdh=60", "notice hidden",
-                                        "bar=3", "txtva=750", "txtva=750", "txtp=153",
-                                        "bar enabled"}));
+    EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnd=12", "txtmdh=60",
+                                                    "notice hidden", "bar=3", "txtva=750",
+                                                    "txtva=750", "txtp=153", "bar enabled"}));
     EXPECT_EQ(h.outcomes, (std::vector<std::optional<StepOutcome>>{std::nullopt}));
 
     h.choose_unit(PowerUnit::kcal_per_h);
@@ -156,11 +155,13 @@ TEST(SportsCentreCalculate, EndsOfTheSeriesWarnBeforeThePowerIsWritten) {
         std::vector<std::string> log;
         StepOutcome outcome;
     } cases[] = {
-        {"3", 5,
+        {"3",
+         5,
          {"cboun=kW", "txtnd=3", "txtmdh=3", "notice hidden", "bar=0", "txtva=200",
           "warn: " + MIN_WARNING, "txtva=200", "txtva=200", "txtp=6", "bar enabled"},
          StepOutcome::below_minimum},
-        {"250", 3,
+        {"250",
+         3,
          {"cboun=kW", "txtnd=250", "txtmdh=250", "notice hidden", "bar=20", "txtva=15000",
           "warn: " + MAX_WARNING, "txtva=15000", "txtva=15000", "txtp=504", "bar enabled"},
          StepOutcome::above_maximum},
@@ -222,9 +223,9 @@ TEST(SportsCentreCalculate, NoticeStaysUntilACalculationPassesTheCheck) {
 TEST(SportsCentreCalculate, EchoZeroWarnsInTheCheckThenInTheCalculation) {
     SportsCentreHarness h;
     h.calculate_for("00", "60");
-    EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnd=0", "warn: " + INPUT_WARNING,
-                                                    "txtnd=", "txtmdh=60",
-                                                    "warn: " + INPUT_WARNING}));
+    EXPECT_EQ(h.view.log,
+              (std::vector<std::string>{"cboun=kW", "txtnd=0", "warn: " + INPUT_WARNING,
+                                        "txtnd=", "txtmdh=60", "warn: " + INPUT_WARNING}));
 }
 
 TEST(SportsCentreCalculate, KcalChosenBeforeIsPutBackToKw) {
@@ -248,8 +249,8 @@ TEST(SportsCentreCalculate, RejectedCountsChangeOnlyTheUnitAndThePowerHeldWithIt
     EXPECT_EQ(h.model.current_unit, "kW");
     EXPECT_NEAR(h.model.power, 152.7689, 1e-4) << "converted with the unit";
     EXPECT_EQ(h.power_box(), "131381");
-    EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnd=12", "txtmdh=",
-                                                    "warn: " + INPUT_WARNING}));
+    EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnd=12",
+                                                    "txtmdh=", "warn: " + INPUT_WARNING}));
 }
 
 TEST(SportsCentreCalculate, ResetZeroesVolumeAndPowerOnly) {
@@ -297,10 +298,10 @@ TEST(SportsCentreValidate, RefusesAtTheKeystroke) {
     const struct {
         const char* text;
         bool accepted;
-    } cases[] = {{"", true},     {"00", true},  {"0,0", true}, {"-5", true},   {"12,5", true},
-                 {"12.5", true}, {"12,", true}, {"12.", true}, {",5", true},   {" 7 ", true},
-                 {"0", false},   {"-", false},  {",", false},  {"a", false},   {"12a", false},
-                 {"1,2,3", false}};
+    } cases[] = {{"", true},     {"00", true},   {"0,0", true},  {"-5", true},
+                 {"12,5", true}, {"12.5", true}, {"12,", true},  {"12.", true},
+                 {",5", true},   {" 7 ", true},  {"0", false},   {"-", false},
+                 {",", false},   {"a", false},   {"12a", false}, {"1,2,3", false}};
     for (TextBox box : {TextBox::txtnd, TextBox::txtmdh}) {
         for (const auto& c : cases) {
             SportsCentreHarness h;
@@ -314,9 +315,9 @@ TEST(SportsCentreValidate, RefusesAtTheKeystroke) {
             } else {
                 // Warned while the box still holds the text, then emptied;
                 // the nested check accepts the empty text silently.
-                EXPECT_EQ(h.view.log, (std::vector<std::string>{
-                                          "warn: " + INPUT_WARNING,
-                                          std::string(control_name(box)) + "="}));
+                EXPECT_EQ(h.view.log,
+                          (std::vector<std::string>{"warn: " + INPUT_WARNING,
+                                                    std::string(control_name(box)) + "="}));
                 EXPECT_EQ(h.view.text(box), "");
             }
         }

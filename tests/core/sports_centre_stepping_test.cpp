@@ -109,8 +109,8 @@ TEST_P(SportsCentreStepTable, MoveFromTheWorkedExample) {
     EXPECT_EQ(h.outcomes.front(), row.outcome) << "the step for the user's move begins first";
     EXPECT_EQ(h.view.log.front(), "txtva=" + std::string(row.litres)) << "the new volume first";
     const std::string& warning = row.outcome == BELOW ? MIN_WARNING : MAX_WARNING;
-    EXPECT_EQ(h.view.warnings, std::vector<std::string>(static_cast<std::size_t>(row.refusals),
-                                                        warning));
+    EXPECT_EQ(h.view.warnings,
+              std::vector<std::string>(static_cast<std::size_t>(row.refusals), warning));
     EXPECT_EQ(h.view.bar, row.bar_after);
     EXPECT_EQ(h.model.position, row.bar_after);
     EXPECT_EQ(h.model.volume, h.model.series[row.bar_after]);
@@ -128,11 +128,11 @@ std::string step_case_name(const ::testing::TestParamInfo<std::tuple<StepRow, Po
            (unit == PowerUnit::kW ? "_kW" : "_kcal_per_h");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SportsCentreStepTable,
-    ::testing::Combine(::testing::ValuesIn(STEP_ROWS),
-                       ::testing::Values(PowerUnit::kW, PowerUnit::kcal_per_h)),
-    step_case_name);
+INSTANTIATE_TEST_SUITE_P(Rows, SportsCentreStepTable,
+                         ::testing::Combine(::testing::ValuesIn(STEP_ROWS),
+                                            ::testing::Values(PowerUnit::kW,
+                                                              PowerUnit::kcal_per_h)),
+                         step_case_name);
 
 TEST(SportsCentreStepping, OnePlaceDownThenUnderTheMinimum) {
     WorkedExample h;
@@ -194,7 +194,8 @@ TEST(SportsCentreStepping, RefusedVolumeIsShownWhileTheWarningIsUp) {
     } cases[] = {
         // Up: the refused 4000 stands in the box during the warning; the
         // power is written by the nested step that accepts 3000.
-        {8, 9,
+        {8,
+         9,
          {"txtva=4000", "txtva=4000", "warn: " + MAX_WARNING, "bar=8", "txtva=3000", "txtva=3000",
           "txtp=128", "txtva=3000"}},
         // Down: the nested step at the old place is silent; no power write.
@@ -232,8 +233,12 @@ TEST(SportsCentreStepping, RequiredAboveTwiceTheLargestRefusedMoveDownStaysAt20)
     ASSERT_EQ(h.power_box(), "1179");
     const double power = h.model.power;
     play(h, {{19, {MIN_WARNING, MIN_WARNING}, 20, "15000", "1179", {BELOW, BELOW}},
-             {15, {MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING},
-              20, "15000", "1179", {BELOW, BELOW, BELOW, BELOW, BELOW, BELOW}}});
+             {15,
+              {MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING},
+              20,
+              "15000",
+              "1179",
+              {BELOW, BELOW, BELOW, BELOW, BELOW, BELOW}}});
     EXPECT_EQ(h.model.power, power);
     EXPECT_EQ(h.view.log.back(), "txtva=15000");
 }

@@ -157,8 +157,8 @@ TEST(TankTable, TankKeptAtAnEndIsTheChosenOne) {
     ASSERT_EQ(housing.view.warnings.size(), 1u);
     const auto housing_table = housing.model.tank_table();
     ASSERT_TRUE(housing_table);
-    expect_rows(*housing_table, {{0, 200, "4", "3667", ACCEPTED, true},
-                                 {1, 300, "6", "5500", ABOVE}});
+    expect_rows(*housing_table,
+                {{0, 200, "4", "3667", ACCEPTED, true}, {1, 300, "6", "5500", ABOVE}});
 
     HotelHarness hotel;
     hotel.calculate_for({"907", "", "", ""});  // 15000 l under the minimum
@@ -192,9 +192,8 @@ void expect_the_table_matches_the_bar(const std::function<void(Harness&)>& calcu
             ASSERT_FALSE(h.outcomes.empty());
             EXPECT_EQ(h.outcomes.front(), row.verdict);
             if (row.verdict != ACCEPTED) continue;
-            const double shown_power = unit == PowerUnit::kW
-                                           ? row.power_kcal_per_h / KCALH_PER_KW
-                                           : row.power_kcal_per_h;
+            const double shown_power =
+                unit == PowerUnit::kW ? row.power_kcal_per_h / KCALH_PER_KW : row.power_kcal_per_h;
             EXPECT_EQ(h.power_box(), round_for_display(shown_power));
             EXPECT_EQ(h.volume_box(), round_for_display(row.litres));
         }
@@ -222,8 +221,9 @@ TEST(TankTable, MatchesTheBarForEveryHotelTank) {
         h.inputs.stars = StarRating::three;
         h.calculate_for({"20", "", "", "30"});
     });
-    expect_the_table_matches_the_bar<HotelHarness>(
-        [](HotelHarness& h) { h.calculate_for({"907", "", "", ""}); });
+    expect_the_table_matches_the_bar<HotelHarness>([](HotelHarness& h) {
+        h.calculate_for({"907", "", "", ""});
+    });
 }
 
 TEST(TankTable, MatchesTheBarForEverySportsCentreTank) {
@@ -263,20 +263,20 @@ auto fields(const HousingSizing& m) {
     return std::tuple_cat(
         common_fields(m),
         std::make_tuple(m.dwellings, m.baths_per_dwelling, m.showers_per_dwelling, m.count_ok,
-                        m.appliance_count, m.peak_coefficient, m.volume_coefficient,
-                        m.rooms_level, m.appliance_level, m.occupancy_factor, m.bath_litres,
-                        m.peak_flow, m.required_volume, m.peak_hours, m.min_by_dwellings, m.min_by_demand, m.recommended_min,
-                        m.recommended_max));
+                        m.appliance_count, m.peak_coefficient, m.volume_coefficient, m.rooms_level,
+                        m.appliance_level, m.occupancy_factor, m.bath_litres, m.peak_flow,
+                        m.required_volume, m.peak_hours, m.min_by_dwellings, m.min_by_demand,
+                        m.recommended_min, m.recommended_max));
 }
 
 auto fields(const HotelSizing& m) {
     return std::tuple_cat(
         common_fields(m),
         std::make_tuple(m.double_bath_rooms, m.single_bath_rooms, m.double_shower_rooms,
-                        m.single_shower_rooms, m.bath_litres, m.shower_litres, m.total_rooms, m.rooms_per_person,
-                        m.bath_uses, m.shower_uses, m.peak_coefficient, m.volume_coefficient,
-                        m.use_volume, m.peak_flow, m.required_volume, m.min_by_half_volume,
-                        m.min_by_demand, m.recommended_min));
+                        m.single_shower_rooms, m.bath_litres, m.shower_litres, m.total_rooms,
+                        m.rooms_per_person, m.bath_uses, m.shower_uses, m.peak_coefficient,
+                        m.volume_coefficient, m.use_volume, m.peak_flow, m.required_volume,
+                        m.min_by_half_volume, m.min_by_demand, m.recommended_min));
 }
 
 auto fields(const SportsCentreSizing& m) {

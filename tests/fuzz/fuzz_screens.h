@@ -95,7 +95,9 @@ struct HotelScreen {
     static constexpr int COUNT_BOXES = 4;
     HotelHarness harness;
 
-    static TextBox box_of(int box) { return room_box(ROOM_TYPES[static_cast<std::size_t>(box) % 4]); }
+    static TextBox box_of(int box) {
+        return room_box(ROOM_TYPES[static_cast<std::size_t>(box) % 4]);
+    }
     void type(int box, const std::string& text) { type_into(harness.view, box_of(box), text); }
     void paste(int box, const std::string& text) {
         harness.view.set_text(box_of(box), harness.view.text(box_of(box)) + text);
@@ -106,8 +108,10 @@ struct HotelScreen {
         HotelInputs& in = harness.inputs;
         if (choose_temperature(in.temperatures, combo % 5, index)) return;
         constexpr std::array<double, 3> BATH_LITRES = {120, 150, 180};
-        if (combo % 5 == 3) in.bath_litres = item(BATH_LITRES, index);
-        else in.stars = static_cast<StarRating>(index % 4);
+        if (combo % 5 == 3)
+            in.bath_litres = item(BATH_LITRES, index);
+        else
+            in.stars = static_cast<StarRating>(index % 4);
     }
     void focus(int) { clear_results(harness.view, true); }
     void calculate() { harness.press_calculate(); }
@@ -140,8 +144,10 @@ struct SportsCentreScreen {
         if (choose_temperature(in.temperatures, combo % 5, index)) return;
         constexpr std::array<const char*, 3> FLOWS = {"10 ", "12 ", "15 "};
         constexpr std::array<double, 4> PEAK_HOURS = {2, 3, 4, 5};
-        if (combo % 5 == 3) harness.flow_entry = FLOWS[static_cast<std::size_t>(index) % 3];
-        else in.peak_hours = item(PEAK_HOURS, index);
+        if (combo % 5 == 3)
+            harness.flow_entry = FLOWS[static_cast<std::size_t>(index) % 3];
+        else
+            in.peak_hours = item(PEAK_HOURS, index);
     }
     void focus(int) { clear_results(harness.view, true); }
     void calculate() { harness.press_calculate(); }

@@ -57,14 +57,16 @@ public:
         const std::uint8_t first = next();
         if (first >= '0' && first <= '9') {
             int value = first - '0';
-            if (!done() && data_[at_] >= '0' && data_[at_] <= '9') value = value * 10 + (next() - '0');
+            if (!done() && data_[at_] >= '0' && data_[at_] <= '9')
+                value = value * 10 + (next() - '0');
             return value % 21;
         }
         return first % 21;
     }
     std::string text() {
         std::string out;
-        while (!done() && data_[at_] != ';' && out.size() < MAX_TEXT) out += static_cast<char>(next());
+        while (!done() && data_[at_] != ';' && out.size() < MAX_TEXT)
+            out += static_cast<char>(next());
         next();  // the ';'
         return out;
     }
@@ -131,10 +133,13 @@ void check_invariants(const Harness& harness, bool stale_power) {
     const int bar = harness.view.bar;
     if (bar < 0 || bar > LAST_POSITION) fail("bar outside 0..20");
     if (harness.view.bar_left_range) fail("a position outside 0..20 was asked for");
-    if (bar != model.position) fail("bar at " + std::to_string(bar) + ", model at " + std::to_string(model.position));
+    if (bar != model.position)
+        fail("bar at " + std::to_string(bar) + ", model at " + std::to_string(model.position));
     const std::string volume = harness.volume_box();
-    const std::string at_bar = round_for_display(STANDARD_VOLUMES_LITRES[static_cast<std::size_t>(bar)]);
-    if (!volume.empty() && volume != at_bar) fail("txtva shows " + volume + " with the bar at " + at_bar);
+    const std::string at_bar =
+        round_for_display(STANDARD_VOLUMES_LITRES[static_cast<std::size_t>(bar)]);
+    if (!volume.empty() && volume != at_bar)
+        fail("txtva shows " + volume + " with the bar at " + at_bar);
     if (!std::isfinite(model.power)) fail("the model's power is not finite");
     const std::string power = harness.power_box();
     if (!power.empty() && !stale_power) {
@@ -200,7 +205,8 @@ void play(const std::uint8_t* data, std::size_t size) {
                 }
                 break;
             case 6:
-                if (harness.view.bar_enabled && harness.view.bar > 0) harness.user_moves_bar(harness.view.bar - 1);
+                if (harness.view.bar_enabled && harness.view.bar > 0)
+                    harness.user_moves_bar(harness.view.bar - 1);
                 break;
             case 7: {
                 const int position = bytes.position();

@@ -23,9 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zoltera::CountEntry entry = zoltera::parse_count_entry(text);
     if (entry.numeric) {
         if (!std::isfinite(entry.value)) fail("a count read as a number that is not finite");
-        if (!zoltera::passes_count_test(text)) fail("a count read as a number fails the keystroke check");
+        if (!zoltera::passes_count_test(text))
+            fail("a count read as a number fails the keystroke check");
         if (entry.echo_fits) {
-            if (entry.echo.empty() || entry.echo.size() > 10) fail("an echo that fits has no digits or too many");
+            if (entry.echo.empty() || entry.echo.size() > 10)
+                fail("an echo that fits has no digits or too many");
             for (const char c : entry.echo) {
                 if (c < '0' || c > '9') fail("an echo that fits is not plain digits");
             }

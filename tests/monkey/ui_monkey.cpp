@@ -77,7 +77,9 @@ struct Options {
 class Random {
 public:
     explicit Random(quint64 seed) : engine_(seed) {}
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+    int between(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(engine_);
+    }
     bool chance(double p) { return std::bernoulli_distribution(p)(engine_); }
     template <class T>
     const T& pick(const std::vector<T>& items) {
@@ -103,7 +105,8 @@ Record record;
 int current_move = 0;
 
 void breach(const std::string& what) {
-    std::string text = "move " + std::to_string(current_move) + ": " + what + "\n  moves before it:";
+    std::string text =
+        "move " + std::to_string(current_move) + ": " + what + "\n  moves before it:";
     for (const std::string& move : record.recent) text += "\n    " + move;
     record.breaches.push_back(text);
 }
@@ -136,22 +139,30 @@ QPoint random_point_in(Random& random, const QRect& rect) {
 // Texts a user might type or paste into a count box.
 QString random_text(Random& random) {
     static const std::vector<QString> samples = {
-        "20", "4642", "1", "0", "12", "60", "2,5", "2.5", "-3", "abc", "1a2", " 7 ", "1e5", "99999999",
-        "2147483647", "2147483648", "0,0001", "1" + QString(309, QLatin1Char('0')), ",", ".", "00012", "40",
-        "10", "73", "4,5e3",
+        "20",         "4642",     "1",
+        "0",          "12",       "60",
+        "2,5",        "2.5",      "-3",
+        "abc",        "1a2",      " 7 ",
+        "1e5",        "99999999", "2147483647",
+        "2147483648", "0,0001",   "1" + QString(309, QLatin1Char('0')),
+        ",",          ".",        "00012",
+        "40",         "10",       "73",
+        "4,5e3",
     };
     if (random.chance(0.6)) return random.pick(samples);
     static const QString alphabet = QStringLiteral("0123456789,.- eEax+");
     QString text;
     const int length = random.between(1, 8);
-    for (int i = 0; i < length; ++i) text += alphabet[random.between(0, static_cast<int>(alphabet.size()) - 1)];
+    for (int i = 0; i < length; ++i)
+        text += alphabet[random.between(0, static_cast<int>(alphabet.size()) - 1)];
     return text;
 }
 
 // The moves aimed at one calculator screen.
 class Monkey {
 public:
-    Monkey(Random& random, std::function<QWidget*()> screen) : random_(random), screen_(std::move(screen)) {}
+    Monkey(Random& random, std::function<QWidget*()> screen)
+        : random_(random), screen_(std::move(screen)) {}
 
     // One move, chosen by weight; `quick` leaves out the moves that hold
     // the mouse for a while (for moves made while a box is up).
@@ -197,7 +208,8 @@ private:
     QWidget* random_control() {
         std::vector<QWidget*> controls;
         for (QWidget* child : screen()->findChildren<QWidget*>()) {
-            if (!child->objectName().isEmpty() && child->isVisible() && child->window() == screen()) {
+            if (!child->objectName().isEmpty() && child->isVisible() &&
+                child->window() == screen()) {
                 controls.push_back(child);
             }
         }
@@ -221,8 +233,8 @@ private:
             note("double click " + widget->objectName().toStdString());
             QTest::mouseDClick(widget, button, modifiers, at);
         } else {
-            note("click " + widget->objectName().toStdString() + " at " + std::to_string(at.x()) + "," +
-                 std::to_string(at.y()) + " button " + std::to_string(int(button)));
+            note("click " + widget->objectName().toStdString() + " at " + std::to_string(at.x()) +
+                 "," + std::to_string(at.y()) + " button " + std::to_string(int(button)));
             QTest::mouseClick(widget, button, modifiers, at);
         }
     }
@@ -237,8 +249,10 @@ private:
 
     void click_control() {
         QWidget* control = random_control();
-        QPoint at = random_.chance(0.7) ? control->rect().center() : random_point_in(random_, control->rect());
-        if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit() && random_.chance(0.5)) {
+        QPoint at = random_.chance(0.7) ? control->rect().center()
+                                        : random_point_in(random_, control->rect());
+        if (auto* combo = qobject_cast<QComboBox*>(control);
+            combo && combo->lineEdit() && random_.chance(0.5)) {
             mouse_click(combo->lineEdit(), combo->lineEdit()->rect().center());
             return;
         }
@@ -302,10 +316,11 @@ private:
 
     void key() {
         static const std::vector<Qt::Key> keys = {
-            Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Space,    Qt::Key_Up,
-            Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right,  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-            Qt::Key_End,  Qt::Key_Escape,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4,    Qt::Key_0,
-            Qt::Key_5,    Qt::Key_Comma,   Qt::Key_A,      Qt::Key_Z,
+            Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Space,
+            Qt::Key_Up,       Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,  Qt::Key_PageUp,
+            Qt::Key_PageDown, Qt::Key_Home,    Qt::Key_End,    Qt::Key_Escape, Qt::Key_Backspace,
+            Qt::Key_Delete,   Qt::Key_F4,      Qt::Key_0,      Qt::Key_5,      Qt::Key_Comma,
+            Qt::Key_A,        Qt::Key_Z,
         };
         const Qt::Key k = random_.pick(keys);
         Qt::KeyboardModifiers modifiers = random_modifiers();
@@ -317,7 +332,8 @@ private:
     }
 
     void access_key() {
-        static const std::vector<Qt::Key> letters = {Qt::Key_C, Qt::Key_R, Qt::Key_A, Qt::Key_S, Qt::Key_V, Qt::Key_X};
+        static const std::vector<Qt::Key> letters = {Qt::Key_C, Qt::Key_R, Qt::Key_A,
+                                                     Qt::Key_S, Qt::Key_V, Qt::Key_X};
         const Qt::Key letter = random_.pick(letters);
         note("Alt+" + std::string(1, char(letter)));
         QTest::keyClick(screen(), letter, Qt::AltModifier);
@@ -326,7 +342,8 @@ private:
     QLineEdit* random_count_box() {
         std::vector<QLineEdit*> boxes;
         for (QLineEdit* box : screen()->findChildren<QLineEdit*>()) {
-            if (!box->isReadOnly() && box->isVisible() && !qobject_cast<QComboBox*>(box->parentWidget())) {
+            if (!box->isReadOnly() && box->isVisible() &&
+                !qobject_cast<QComboBox*>(box->parentWidget())) {
                 boxes.push_back(box);
             }
         }
@@ -343,7 +360,8 @@ private:
             }
         }
         const QString text = random_text(random_);
-        note("type \"" + text.left(20).toStdString() + "\" into " + target->objectName().toStdString());
+        note("type \"" + text.left(20).toStdString() + "\" into " +
+             target->objectName().toStdString());
         QTest::keyClicks(target, text);
     }
 
@@ -352,7 +370,8 @@ private:
         if (!box) return;
         const QString text = random_text(random_);
         QGuiApplication::clipboard()->setText(text);
-        note("paste \"" + text.left(20).toStdString() + "\" into " + box->objectName().toStdString());
+        note("paste \"" + text.left(20).toStdString() + "\" into " +
+             box->objectName().toStdString());
         QTest::mouseClick(box, Qt::LeftButton);
         if (random_.chance(0.5)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -367,7 +386,8 @@ private:
         QComboBox* combo = random_.pick(combos);
         note("open the list of " + combo->objectName().toStdString());
         // The arrow at the right end of the combo opens its list.
-        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+        QTest::mouseClick(combo, Qt::LeftButton, {},
+                          QPoint(combo->width() - 6, combo->height() / 2));
         QAbstractItemView* list = combo->view();
         if (!list || !list->isVisible() || !random_.chance(0.85)) return;
         const int row = random_.between(0, combo->count() - 1);
@@ -382,8 +402,8 @@ private:
         const QPoint at = target->rect().center();
         const int delta = random_.chance(0.5) ? 120 : -120;
         note("wheel " + std::to_string(delta) + " on " + target->objectName().toStdString());
-        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(target, &event);
     }
 
@@ -391,9 +411,12 @@ private:
     // access key or Enter: the moves that lead to a result to step on.
     void calculate() {
         for (QLineEdit* box : screen()->findChildren<QLineEdit*>()) {
-            if (box->isReadOnly() || !box->isVisible() || qobject_cast<QComboBox*>(box->parentWidget())) continue;
+            if (box->isReadOnly() || !box->isVisible() ||
+                qobject_cast<QComboBox*>(box->parentWidget()))
+                continue;
             if (random_.chance(0.3)) continue;
-            const int count = random_.chance(0.8) ? random_.between(1, 80) : random_.between(1, 5000);
+            const int count =
+                random_.chance(0.8) ? random_.between(1, 80) : random_.between(1, 5000);
             note("count " + std::to_string(count) + " into " + box->objectName().toStdString());
             QTest::mouseClick(box, Qt::LeftButton);
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -410,9 +433,7 @@ private:
                 calculate->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(calculate, Qt::Key_Return);
                 break;
-            default:
-                note("CALCULAR by a click");
-                QTest::mouseClick(calculate, Qt::LeftButton);
+            default: note("CALCULAR by a click"); QTest::mouseClick(calculate, Qt::LeftButton);
         }
     }
 
@@ -429,7 +450,8 @@ private:
 // modal loop, with moves aimed at the screen meanwhile.
 class MonkeyBoxes : public QtMessageBoxes {
 public:
-    MonkeyBoxes(Random& random, int max_reading_ms) : random_(random), max_reading_ms_(max_reading_ms) {}
+    MonkeyBoxes(Random& random, int max_reading_ms)
+        : random_(random), max_reading_ms_(max_reading_ms) {}
     Monkey* monkey = nullptr;
 
 protected:
@@ -439,14 +461,18 @@ protected:
             breach("a box over another: \"" + request.text.toStdString() + "\" over " +
                    std::to_string(OpenBoxes::instance().count() - 1) + " open");
         }
-        const int reading = random_.chance(0.5) ? random_.between(0, 40) : random_.between(40, max_reading_ms_);
-        note("box \"" + request.text.left(40).toStdString() + "\" read " + std::to_string(reading) + " ms");
+        const int reading =
+            random_.chance(0.5) ? random_.between(0, 40) : random_.between(40, max_reading_ms_);
+        note("box \"" + request.text.left(40).toStdString() + "\" read " + std::to_string(reading) +
+             " ms");
         const quint64 box = OpenBoxes::instance().opened_so_far();
         // Moves aimed at the screen while the box is up.
         const int intruders = random_.between(0, 2);
         for (int i = 0; i < intruders; ++i) {
             QTimer::singleShot(random_.between(0, reading), &timers_, [this, box] {
-                if (!monkey || OpenBoxes::instance().opened_so_far() != box || !OpenBoxes::instance().any()) return;
+                if (!monkey || OpenBoxes::instance().opened_so_far() != box ||
+                    !OpenBoxes::instance().any())
+                    return;
                 ++record.moves_while_box_open;
                 monkey->move(true);
             });
@@ -469,13 +495,15 @@ private:
             case 2: shown->windowHandle()->close(); break;
             default: {
                 const QList<QAbstractButton*> buttons = shown->buttons();
-                QAbstractButton* button = buttons[random_.between(0, static_cast<int>(buttons.size()) - 1)];
+                QAbstractButton* button =
+                    buttons[random_.between(0, static_cast<int>(buttons.size()) - 1)];
                 QTest::mouseClick(button, Qt::LeftButton);
             }
         }
         // Should the box still stand (a key lost), it is answered again.
         QTimer::singleShot(20, &timers_, [this, box] {
-            if (OpenBoxes::instance().any() && OpenBoxes::instance().opened_so_far() == box) answer(box);
+            if (OpenBoxes::instance().any() && OpenBoxes::instance().opened_so_far() == box)
+                answer(box);
         });
     }
 
@@ -502,7 +530,8 @@ void tend_popups(Random& random) {
             }
             if (!actions.empty()) {
                 ++record.popup_items_chosen;
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(random.pick(actions)).center());
+                QTest::mouseClick(menu, Qt::LeftButton, {},
+                                  menu->actionGeometry(random.pick(actions)).center());
                 return;
             }
         }
@@ -510,7 +539,8 @@ void tend_popups(Random& random) {
         popup->close();
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !qobject_cast<QMessageBox*>(dialog)) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal);
+        dialog && !qobject_cast<QMessageBox*>(dialog)) {
         ++record.dialogs_cancelled;
         dialog->reject();
     }
@@ -544,26 +574,30 @@ void check(QWidget* screen) {
     if (!std::isfinite(model->power)) breach("model power not finite");
     const QString volume_text = volume->text();
     if (!volume_text.isEmpty() && at >= 0 && at <= LAST_POSITION) {
-        const QString expected = QString::fromStdString(general_format(STANDARD_VOLUMES_LITRES.at(at)));
+        const QString expected =
+            QString::fromStdString(general_format(STANDARD_VOLUMES_LITRES.at(at)));
         if (volume_text != expected) {
-            breach("txtva \"" + volume_text.toStdString() + "\" with the bar at " + std::to_string(at) + " (" +
-                   expected.toStdString() + ")");
+            breach("txtva \"" + volume_text.toStdString() + "\" with the bar at " +
+                   std::to_string(at) + " (" + expected.toStdString() + ")");
         }
     }
     const QString power_text = power->text();
     if (!power_text.isEmpty()) {
         static const QRegularExpression integer(QStringLiteral("^-?[0-9]+$"));
-        const QString expected =
-            std::isfinite(model->power) ? QString::fromStdString(round_for_display(model->power)) : QString();
+        const QString expected = std::isfinite(model->power)
+                                     ? QString::fromStdString(round_for_display(model->power))
+                                     : QString();
         if (!integer.match(power_text).hasMatch() || power_text != expected) {
-            breach("txtp \"" + power_text.toStdString() + "\", model power " + expected.toStdString());
+            breach("txtp \"" + power_text.toStdString() + "\", model power " +
+                   expected.toStdString());
         }
     }
 }
 
 bool parse(int argc, char** argv, Options& options) {
-    const std::map<std::string, ScreenId> names = {
-        {"viviendas", ScreenId::viviendas}, {"hoteles", ScreenId::hoteles}, {"polideportivo", ScreenId::polideportivo}};
+    const std::map<std::string, ScreenId> names = {{"viviendas", ScreenId::viviendas},
+                                                   {"hoteles", ScreenId::hoteles},
+                                                   {"polideportivo", ScreenId::polideportivo}};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
@@ -599,7 +633,8 @@ const char* name_of(ScreenId id) {
 void cancel_report_dialogs(QWidget* screen) {
     for (ReportActions* actions : screen->findChildren<ReportActions*>()) {
         actions->set_dialogs({[](QWidget*, const QString&) { return QString(); },
-                              [](QWidget*, QPrinter&) { return false; }, [] { return QDate(2026, 1, 1); }});
+                              [](QWidget*, QPrinter&) { return false; },
+                              [] { return QDate(2026, 1, 1); }});
     }
 }
 
@@ -656,34 +691,37 @@ int main(int argc, char** argv) {
     prepare_application();
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: ui_monkey [--seed N] [--events N] [--screens viviendas,hoteles,polideportivo] "
-                     "[--max-reading-ms N]\n");
+        std::fprintf(
+            stderr,
+            "usage: ui_monkey [--seed N] [--events N] [--screens viviendas,hoteles,polideportivo] "
+            "[--max-reading-ms N]\n");
         return 2;
     }
     Random random(options.seed);
     for (ScreenId id : options.screens) {
         const Record before = record;
         run_screen(id, options, random);
-        std::printf("%s: %d moves, %ld checks, %ld boxes, %ld moves while a box was up, %ld lists or menus "
-                    "closed, %ld items chosen from menus, %ld dialogs cancelled\n",
-                    name_of(id), std::min(current_move, options.events), record.checks - before.checks,
-                    [&] {
-                        long n = 0;
-                        for (const auto& [text, count] : record.boxes) n += count;
-                        for (const auto& [text, count] : before.boxes) n -= count;
-                        return n;
-                    }(),
-                    record.moves_while_box_open - before.moves_while_box_open,
-                    record.popups_closed - before.popups_closed,
-                    record.popup_items_chosen - before.popup_items_chosen,
-                    record.dialogs_cancelled - before.dialogs_cancelled);
+        std::printf(
+            "%s: %d moves, %ld checks, %ld boxes, %ld moves while a box was up, %ld lists or menus "
+            "closed, %ld items chosen from menus, %ld dialogs cancelled\n",
+            name_of(id), std::min(current_move, options.events), record.checks - before.checks,
+            [&] {
+                long n = 0;
+                for (const auto& [text, count] : record.boxes) n += count;
+                for (const auto& [text, count] : before.boxes) n -= count;
+                return n;
+            }(),
+            record.moves_while_box_open - before.moves_while_box_open,
+            record.popups_closed - before.popups_closed,
+            record.popup_items_chosen - before.popup_items_chosen,
+            record.dialogs_cancelled - before.dialogs_cancelled);
         if (!record.breaches.empty()) break;
     }
     std::printf("seed %llu; moves by kind:", static_cast<unsigned long long>(options.seed));
     for (const auto& [name, count] : record.moves) std::printf(" %s %ld;", name.c_str(), count);
     std::printf("\nboxes by text:\n");
-    for (const auto& [text, count] : record.boxes) std::printf("  %6ld  %s\n", count, qPrintable(text));
+    for (const auto& [text, count] : record.boxes)
+        std::printf("  %6ld  %s\n", count, qPrintable(text));
     if (record.breaches.empty()) {
         std::printf("no breach\n");
         return 0;

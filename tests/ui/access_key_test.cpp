@@ -47,7 +47,8 @@ TEST_F(AccessKeys, ReferenceScreenButtonsAnswerTheirLetters) {
     QWidget* reference = screen(ScreenId::Form2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(reference));
     alt(reference, Qt::Key_N);
-    EXPECT_TRUE(soon([&] { return control<QListWidget>(ScreenId::Form2, "mensaje")->count() == 10; }));
+    EXPECT_TRUE(
+        soon([&] { return control<QListWidget>(ScreenId::Form2, "mensaje")->count() == 10; }));
     alt(reference, Qt::Key_L);
     EXPECT_TRUE(soon([&] { return control(ScreenId::Form2, "Picture1")->isVisible(); }));
     alt(reference, Qt::Key_A);

@@ -15,7 +15,8 @@ QString describe(QAccessibleInterface* item) {
     const QObject* object = item->object();
     const QString name = object ? object->objectName() : QString();
     return QStringLiteral("%1 (role 0x%2)")
-        .arg(name.isEmpty() ? QStringLiteral("<unnamed %1>").arg(object ? object->metaObject()->className() : "?")
+        .arg(name.isEmpty() ? QStringLiteral("<unnamed %1>")
+                                  .arg(object ? object->metaObject()->className() : "?")
                             : name)
         .arg(int(item->role()), 0, 16);
 }
@@ -52,8 +53,10 @@ protected:
     // Linux an editable combo box hands the focus to its text field and
     // reports its current text as its own name.
     QAccessibleInterface* announced(ScreenId id, const QString& control) const {
-        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(this->control(id, control));
-        if (item && item->role() == QAccessible::ComboBox && item->focusChild()) return item->focusChild();
+        QAccessibleInterface* item =
+            QAccessible::queryAccessibleInterface(this->control(id, control));
+        if (item && item->role() == QAccessible::ComboBox && item->focusChild())
+            return item->focusChild();
         return item;
     }
     QString name_of(ScreenId id, const QString& control) const {
@@ -83,7 +86,8 @@ TEST_F(AccessibleNames, TheWalkReachesTheTextBoxesComboBoxesAndPictures) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(screen(ScreenId::viviendas));
     QStringList reached;
     for (int i = 0; i < root->childCount(); ++i) reached << root->child(i)->object()->objectName();
-    for (const char* control : {"txtnv", "txtva", "txtp", "hscvas", "cboun", "cbohab", "Image1", "Command1"}) {
+    for (const char* control :
+         {"txtnv", "txtva", "txtp", "hscvas", "cboun", "cbohab", "Image1", "Command1"}) {
         EXPECT_TRUE(reached.contains(QLatin1String(control))) << control;
     }
 }
@@ -126,7 +130,8 @@ TEST_F(AccessibleNames, ResultBoxesDescribeTheirUnit) {
     for (ScreenId id : {ScreenId::viviendas, ScreenId::hoteles, ScreenId::polideportivo}) {
         EXPECT_TRUE(description_of(id, "txtva").contains(QStringLiteral("litros")));
         const QString power = description_of(id, "txtp");
-        EXPECT_TRUE(power.contains(QStringLiteral("kW")) && power.contains(QStringLiteral("kcal/h")))
+        EXPECT_TRUE(power.contains(QStringLiteral("kW")) &&
+                    power.contains(QStringLiteral("kcal/h")))
             << power.toStdString();
     }
 }
@@ -134,6 +139,7 @@ TEST_F(AccessibleNames, ResultBoxesDescribeTheirUnit) {
 // A control renamed on its screen but not in the table would lose its name.
 TEST_F(AccessibleNames, TheTableNamesOnlyControlsThatTheScreensHave) {
     for (ScreenId id : ALL_SCREENS) {
-        EXPECT_EQ(apply_accessible_names(*screen(id)), QStringList()) << screen(id)->objectName().toStdString();
+        EXPECT_EQ(apply_accessible_names(*screen(id)), QStringList())
+            << screen(id)->objectName().toStdString();
     }
 }

@@ -37,10 +37,12 @@ TEST(Assets, EveryPictureIsCompiledInAtItsSize) {
         const char* name;
         QSize size;
     } pictures[] = {
-        {"title_banner_menu", {540, 55}}, {"title_banner_calc", {540, 55}}, {"app_icon", {39, 46}},
-        {"photo_housing", {120, 187}},    {"photo_hotel", {120, 187}},      {"photo_sports", {120, 187}},
-        {"icon_exit", {50, 40}},          {"icon_calculate", {50, 40}},     {"icon_reset", {50, 40}},
-        {"icon_back", {50, 40}},          {"icon_tick", {32, 32}},          {"legionella_chart", {525, 394}},
+        {"title_banner_menu", {540, 55}}, {"title_banner_calc", {540, 55}},
+        {"app_icon", {39, 46}},           {"photo_housing", {120, 187}},
+        {"photo_hotel", {120, 187}},      {"photo_sports", {120, 187}},
+        {"icon_exit", {50, 40}},          {"icon_calculate", {50, 40}},
+        {"icon_reset", {50, 40}},         {"icon_back", {50, 40}},
+        {"icon_tick", {32, 32}},          {"legionella_chart", {525, 394}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
@@ -51,9 +53,11 @@ TEST(Assets, EveryPictureIsCompiledInAtItsSize) {
             const QPixmap pixmap = render_asset(picture.name, ratio);
             EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), picture.size) << ratio;
             EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
-            const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage image =
+                pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             if (ratio != 1.5) {  // 1.5 is rendered from the source when shown
-                EXPECT_EQ(image, from_source(source, ratio)) << "differs from its source at " << ratio;
+                EXPECT_EQ(image, from_source(source, ratio))
+                    << "differs from its source at " << ratio;
             }
             EXPECT_GT(drawn_pixels(image), image.width() * image.height() / 20) << "nearly empty";
         }

@@ -36,7 +36,8 @@ struct ResultRow {
 };
 
 inline void PrintTo(const ResultRow& row, std::ostream* out) {
-    *out << "{" << row.volume.toStdString() << ", " << row.power.toStdString() << ", bar " << row.bar << "}";
+    *out << "{" << row.volume.toStdString() << ", " << row.power.toStdString() << ", bar "
+         << row.bar << "}";
 }
 
 class SnapshotBoxes : public ScriptedMessageBoxes {
@@ -119,7 +120,8 @@ protected:
     }
 
     void expect_shown(ComboTexts texts) const {
-        for (const auto& [name, text] : texts) EXPECT_EQ(combo(name)->currentText(), QString(text)) << name;
+        for (const auto& [name, text] : texts)
+            EXPECT_EQ(combo(name)->currentText(), QString(text)) << name;
     }
 
     std::function<void()> arrow(bool up) {
@@ -160,7 +162,8 @@ protected:
 
     // Each text typed into the emptied box `name`: `warning` as many times
     // as the case says, and what is left in the box.
-    void expect_keystrokes(const char* name, std::span<const Keystrokes> cases, const QString& warning) {
+    void expect_keystrokes(const char* name, std::span<const Keystrokes> cases,
+                           const QString& warning) {
         for (const Keystrokes& c : cases) {
             SCOPED_TRACE(std::string(name) + " " + c.typed);
             box(name)->clear();
@@ -183,7 +186,8 @@ protected:
     std::function<void()> tabbing_from(const char* start, int tabs = 1) {
         return [this, start, tabs] {
             widget(start)->setFocus(Qt::OtherFocusReason);
-            for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         };
     }
 
@@ -197,7 +201,8 @@ protected:
             ASSERT_EQ(row(), result);
             m.move();
             EXPECT_EQ(focus_name(), QString(m.focus_after));
-            EXPECT_EQ(row(), (m.clears == Clears::nothing ? result : ResultRow{"", "", result.bar}));
+            EXPECT_EQ(row(),
+                      (m.clears == Clears::nothing ? result : ResultRow{"", "", result.bar}));
             EXPECT_EQ(bar()->isEnabled(), m.clears != Clears::results_and_bar);
         }
         EXPECT_TRUE(boxes.requests.empty());

@@ -7,7 +7,8 @@
 #include <cstdlib>
 
 TEST(CommaLocale, IsInForceWhenAsked) {
-    if (std::getenv("ZOLTERA_EXPECT_COMMA_LOCALE") == nullptr) GTEST_SKIP() << "run in the C locale";
+    if (std::getenv("ZOLTERA_EXPECT_COMMA_LOCALE") == nullptr)
+        GTEST_SKIP() << "run in the C locale";
     EXPECT_EQ(std::strtod("2,5", nullptr), 2.5);
     EXPECT_EQ(QLocale::system().decimalPoint(), ",");
 }

@@ -46,13 +46,14 @@ protected:
 TEST_F(EnterPresses, EveryButtonOfEveryScreen) {
     shell.show_about();
     shell.show_reference();
-    for (ScreenId id : {ScreenId::viviendas, ScreenId::hoteles, ScreenId::polideportivo}) shell.open_calculator(id);
+    for (ScreenId id : {ScreenId::viviendas, ScreenId::hoteles, ScreenId::polideportivo})
+        shell.open_calculator(id);
     int buttons = 0;
     for (ScreenId id : ALL_SCREENS) {
         for (QAbstractButton* button : screen(id)->findChildren<QAbstractButton*>()) {
             for (const EnterKey& enter : ENTER_KEYS) {
-                SCOPED_TRACE(screen(id)->objectName().toStdString() + " " + button->objectName().toStdString() +
-                             " " + enter.name);
+                SCOPED_TRACE(screen(id)->objectName().toStdString() + " " +
+                             button->objectName().toStdString() + " " + enter.name);
                 boxes.answers = {BoxButton::cancel};
                 focus(button);
                 QSignalSpy clicks(button, &QAbstractButton::clicked);

@@ -120,6 +120,7 @@ TEST_F(CloseBox, OkOnACalculatorClosesEverything) {
     EXPECT_TRUE(visible().empty());
     QStringList closed = order.closed;
     closed.sort();
-    EXPECT_EQ(closed, (QStringList{"Form1", "Form2", "hoteles", "polideportivo", "version", "viviendas"}));
+    EXPECT_EQ(closed,
+              (QStringList{"Form1", "Form2", "hoteles", "polideportivo", "version", "viviendas"}));
     EXPECT_EQ(exits.count(), 1);
 }

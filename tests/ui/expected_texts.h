@@ -39,12 +39,13 @@ inline const QStringList OCCUPANCY_NOTICE_LINES = {
 
 // The 21 tanks, litres, as a result box or the report writes them.
 inline const QStringList TANK_LITRES = {
-    QStringLiteral("200"),   QStringLiteral("300"),   QStringLiteral("500"),   QStringLiteral("750"),
-    QStringLiteral("1000"),  QStringLiteral("1500"),  QStringLiteral("2000"),  QStringLiteral("2500"),
-    QStringLiteral("3000"),  QStringLiteral("4000"),  QStringLiteral("5000"),  QStringLiteral("6000"),
-    QStringLiteral("7000"),  QStringLiteral("8000"),  QStringLiteral("9000"),  QStringLiteral("10000"),
-    QStringLiteral("11000"), QStringLiteral("12000"), QStringLiteral("13000"), QStringLiteral("14000"),
-    QStringLiteral("15000"),
+    QStringLiteral("200"),   QStringLiteral("300"),   QStringLiteral("500"),
+    QStringLiteral("750"),   QStringLiteral("1000"),  QStringLiteral("1500"),
+    QStringLiteral("2000"),  QStringLiteral("2500"),  QStringLiteral("3000"),
+    QStringLiteral("4000"),  QStringLiteral("5000"),  QStringLiteral("6000"),
+    QStringLiteral("7000"),  QStringLiteral("8000"),  QStringLiteral("9000"),
+    QStringLiteral("10000"), QStringLiteral("11000"), QStringLiteral("12000"),
+    QStringLiteral("13000"), QStringLiteral("14000"), QStringLiteral("15000"),
 };
 
 }  // namespace zoltera::ui::test_support

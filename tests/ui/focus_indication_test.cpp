@@ -29,7 +29,9 @@ int strongly_different(const QImage& a, const QImage& b) {
     return count;
 }
 
-QImage rendered(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage rendered(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -40,7 +42,10 @@ TEST_F(HousingScreenTest, FocusedBarAndButtonsShowAClearRing) {
     const struct {
         const char* name;
         const char* from;  // the control before it in the Tab order
-    } controls[] = {{"hscvas", "Command2"}, {"Command1", "txtnv"}, {"Command2", "txtp"}, {"Command5", "Combo6"}};
+    } controls[] = {{"hscvas", "Command2"},
+                    {"Command1", "txtnv"},
+                    {"Command2", "txtp"},
+                    {"Command5", "Combo6"}};
     for (const auto& control : controls) {
         SCOPED_TRACE(control.name);
         QWidget* target = widget(control.name);

@@ -30,13 +30,15 @@ protected:
     // for longer than a whole repeat cycle, wanders, and lets go; then
     // expects one warning in all, the row the refusal left, and the model
     // at the bar.
-    void expect_one_warning(QStyle::SubControl part, const QString& warning, const ResultRow& after) {
+    void expect_one_warning(QStyle::SubControl part, const QString& warning,
+                            const ResultRow& after) {
         this->forget_boxes();
         this->boxes.answer_after_ms = READING_MS;
         QScrollBar* bar = this->bar();
         const QPoint point = bar_hold_point(bar, part);
         QTest::mousePress(bar, Qt::LeftButton, {}, point);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !this->boxes.requests.empty(); }, 5000)) << "no warning came";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !this->boxes.requests.empty(); }, 5000))
+            << "no warning came";
         QTest::qWait(600);
         wander_and_return(bar, point);
         QTest::qWait(200);
@@ -55,8 +57,9 @@ using HousingHeldPress = HeldPressTest<HousingScreenTest>;
 // 20 dwellings at 3 (750 / 47); the repeat climbs to 8 and 9 is refused.
 TEST_F(HousingHeldPress, RightArrowOrTrackWarnsOnce) {
     type_into(box("txtnv"), "20");
-    for (const HeldPress press : {HeldPress{"right arrow", QStyle::SC_ScrollBarAddLine},
-                                  HeldPress{"track right of the box", QStyle::SC_ScrollBarAddPage}}) {
+    for (const HeldPress press :
+         {HeldPress{"right arrow", QStyle::SC_ScrollBarAddLine},
+          HeldPress{"track right of the box", QStyle::SC_ScrollBarAddPage}}) {
         SCOPED_TRACE(press.what);
         this->press("Command1");
         ASSERT_EQ(row(), (ResultRow{"750", "47", 3}));
@@ -70,8 +73,9 @@ using HotelHeldPress = HeldPressTest<HotelScreenTest>;
 // down to 4 and 3 is refused.
 TEST_F(HotelHeldPress, LeftArrowOrTrackWarnsOnce) {
     calculate_worked_example();
-    for (const HeldPress press : {HeldPress{"left arrow", QStyle::SC_ScrollBarSubLine},
-                                  HeldPress{"track left of the box", QStyle::SC_ScrollBarSubPage}}) {
+    for (const HeldPress press :
+         {HeldPress{"left arrow", QStyle::SC_ScrollBarSubLine},
+          HeldPress{"track left of the box", QStyle::SC_ScrollBarSubPage}}) {
         SCOPED_TRACE(press.what);
         this->press("Command1");
         ASSERT_EQ(row(), (ResultRow{"2000", "132", 6}));

@@ -30,9 +30,11 @@ TEST_F(HotelScreenTest, StarsAndLitresKeepToTheirListsAgainstTyping) {
 // into it; the unit box and the result boxes do not.
 TEST_F(HotelScreenTest, MovingIntoAnInputClearsTheResult) {
     std::vector<FocusMove> moves;
-    for (const char* name : {"txtnhd", "txtnhi", "txtnhcdd", "txtnhcdi", "cboes", "Combo1", "Combo2", "Combo3", "Combo4"})
+    for (const char* name : {"txtnhd", "txtnhi", "txtnhcdd", "txtnhcdi", "cboes", "Combo1",
+                             "Combo2", "Combo3", "Combo4"})
         moves.push_back({name, clicking_into(name), name, Clears::results_and_bar});
-    for (const char* name : {"cboun", "txtva", "txtp"}) moves.push_back({name, clicking_into(name), name, Clears::nothing});
+    for (const char* name : {"cboun", "txtva", "txtp"})
+        moves.push_back({name, clicking_into(name), name, Clears::nothing});
     calculate_worked_example();
     expect_focus_moves(moves, {"2000", "132", 6});
 }
@@ -59,7 +61,12 @@ TEST_F(HotelScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
     }
     EXPECT_EQ(row(), (ResultRow{"", "", position}));  // the bar keeps its place
     EXPECT_FALSE(bar()->isEnabled());
-    expect_shown({{"cboun", "kW"}, {"cboes", "5"}, {"Combo1", "10"}, {"Combo2", "45"}, {"Combo3", "60"}, {"Combo4", "150"}});
+    expect_shown({{"cboun", "kW"},
+                  {"cboes", "5"},
+                  {"Combo1", "10"},
+                  {"Combo2", "45"},
+                  {"Combo3", "60"},
+                  {"Combo4", "150"}});
     EXPECT_EQ(focus_name(), "txtnhd");
     // Writing "kW" ran no unit change: the model still holds kcal/h.
     const zoltera::HotelSizing& model = screen->sizing();
@@ -73,7 +80,8 @@ TEST_F(HotelScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
     for (auto& spy : changes) spy->clear();
     click(box("txtnhcdd"));
     press("Command4");
-    for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i) EXPECT_EQ(changes[i]->count(), 0) << ROOM_BOXES[i];
+    for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i)
+        EXPECT_EQ(changes[i]->count(), 0) << ROOM_BOXES[i];
     EXPECT_TRUE(boxes.requests.empty());
     EXPECT_EQ(focus_name(), "txtnhd");
 }

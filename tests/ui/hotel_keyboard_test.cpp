@@ -34,17 +34,19 @@ TEST_F(HotelScreenTest, EnterGoesRoundTheRingAndUpGoesBack) {
 // Every ring key from every box, whatever modifiers are held; the box left
 // keeps its text and nothing is warned.
 TEST_F(HotelScreenTest, RingKeysMoveWhateverModifiersAreHeld) {
-    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Return, 1}, {Qt::Key_Enter, 1}, {Qt::Key_Right, 1},
-                                            {Qt::Key_Down, 1},   {Qt::Key_Left, -1}, {Qt::Key_Up, -1}};
-    const Qt::KeyboardModifiers held[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
-                                          Qt::AltModifier,
-                                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};
-    for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i) type_into(box(ROOM_BOXES[i]), QString::number(i + 1));
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Return, 1}, {Qt::Key_Enter, 1},
+                                            {Qt::Key_Right, 1},  {Qt::Key_Down, 1},
+                                            {Qt::Key_Left, -1},  {Qt::Key_Up, -1}};
+    const Qt::KeyboardModifiers held[] = {
+        Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};
+    for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i)
+        type_into(box(ROOM_BOXES[i]), QString::number(i + 1));
     for (std::size_t from = 0; from < ROOM_BOXES.size(); ++from) {
         for (const auto& [key, step] : keys) {
             for (const Qt::KeyboardModifiers modifiers : held) {
-                SCOPED_TRACE(::testing::Message() << ROOM_BOXES[from] << " key " << key << " modifiers "
-                                                  << modifiers.toInt());
+                SCOPED_TRACE(::testing::Message() << ROOM_BOXES[from] << " key " << key
+                                                  << " modifiers " << modifiers.toInt());
                 box(ROOM_BOXES[from])->setFocus(Qt::OtherFocusReason);
                 QTest::keyClick(box(ROOM_BOXES[from]), key, modifiers);
                 EXPECT_EQ(focus_name(), ROOM_BOXES[(from + 4 + step) % 4]);

@@ -18,12 +18,17 @@ TEST_F(HotelScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
     expect_layout(screen, hotel_layout());
 
     const std::pair<const char*, const char*> texts[] = {
-        {"Label2", "Hab. dobles con bañera"},     {"Label3", "Hab. individuales con bañera"},
-        {"Label7", "Hab dobles con ducha"},       {"Label12", "Hab individuales con ducha"},
-        {"Label11", "litros/bañera"},             {"Label1", "Nº Estrellas"},
-        {"Label4", "HOTELES"},                    {"Label13", "(Se supone hotel de ciudad)."},
+        {"Label2", "Hab. dobles con bañera"},
+        {"Label3", "Hab. individuales con bañera"},
+        {"Label7", "Hab dobles con ducha"},
+        {"Label12", "Hab individuales con ducha"},
+        {"Label11", "litros/bañera"},
+        {"Label1", "Nº Estrellas"},
+        {"Label4", "HOTELES"},
+        {"Label13", "(Se supone hotel de ciudad)."},
         {"Label6", "Potencia caldera"}};
-    for (const auto& [name, text] : texts) EXPECT_EQ(child<QLabel>(screen, name)->text(), text) << name;
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(child<QLabel>(screen, name)->text(), text) << name;
 
     const std::pair<const char*, QStringList> lists[] = {{"cboes", {"5", "4", "3", "2-1"}},
                                                          {"Combo4", {"120", "150", "180"}}};
@@ -48,7 +53,8 @@ TEST_F(HotelScreenTest, BracketLinesJoinTheBathBoxesToTheLitres) {
                             {4200, 1755, 4440, 1755}};
     const QImage shot = screen->grab().toImage();
     for (const Line& line : bracket) {
-        SCOPED_TRACE(::testing::Message() << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2);
+        SCOPED_TRACE(::testing::Message()
+                     << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2);
         const QPoint middle = (pixel_point(line.x1, line.y1) + pixel_point(line.x2, line.y2)) / 2;
         const QPoint across = line.y1 == line.y2 ? QPoint(0, 2) : QPoint(2, 0);
         EXPECT_EQ(shot.pixelColor(middle), SALMON_ACCENT);
@@ -61,9 +67,9 @@ TEST_F(HotelScreenTest, BracketLinesJoinTheBathBoxesToTheLitres) {
 // before its turn, so a forward walk never stops on it; Shift+Tab from
 // cboun reaches it while a result is shown.
 TEST_F(HotelScreenTest, TabOrderFromAtrasPassesOverTheDisabledBar) {
-    const QStringList walk = {"Command2", "Command1", "txtnhd",   "txtnhi",   "txtva",   "txtp",
-                              "txtnhcdd", "cboes",    "cboun",    "Command4", "Command3", "Combo3",
-                              "Combo1",   "Combo2",   "Combo4",   "txtnhcdi", "Command5", "Command2"};
+    const QStringList walk = {"Command2", "Command1", "txtnhd", "txtnhi",   "txtva",    "txtp",
+                              "txtnhcdd", "cboes",    "cboun",  "Command4", "Command3", "Combo3",
+                              "Combo1",   "Combo2",   "Combo4", "txtnhcdi", "Command5", "Command2"};
     widget("Command2")->setFocus();
     EXPECT_EQ(tab_walk(walk.size() - 1), walk);
 

@@ -22,7 +22,8 @@ struct Calculation {
 
 void PrintTo(const Calculation& c, std::ostream* out) { *out << c.name; }
 
-class HotelCalculation : public HotelScreenTest, public ::testing::WithParamInterface<Calculation> {};
+class HotelCalculation : public HotelScreenTest,
+                         public ::testing::WithParamInterface<Calculation> {};
 
 // clang-format off
 const Calculation CALCULATIONS[] = {
@@ -45,7 +46,8 @@ TEST_P(HotelCalculation, ShowsVolumePowerAndTheBarInKilowatts) {
     EXPECT_TRUE(bar()->isEnabled());
     EXPECT_EQ(combo("cboun")->currentText(), "kW");
     EXPECT_TRUE(boxes.requests.empty());
-    for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i) EXPECT_EQ(box(ROOM_BOXES[i])->text(), c.rooms[i]);
+    for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i)
+        EXPECT_EQ(box(ROOM_BOXES[i])->text(), c.rooms[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hotel, HotelCalculation, ::testing::ValuesIn(CALCULATIONS),
@@ -99,7 +101,8 @@ TEST_F(HotelScreenTest, ALetterInAnyRoomBoxWarnsOnceAndZeroesThatCountOnly) {
     ASSERT_TRUE(boxes.requests.empty());
     const zoltera::HotelSizing& model = screen->sizing();
     const std::array<const double*, 4> counts = {&model.double_bath_rooms, &model.single_bath_rooms,
-                                                 &model.double_shower_rooms, &model.single_shower_rooms};
+                                                 &model.double_shower_rooms,
+                                                 &model.single_shower_rooms};
     for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i) {
         SCOPED_TRACE(ROOM_BOXES[i]);
         boxes.clear();
@@ -108,7 +111,8 @@ TEST_F(HotelScreenTest, ALetterInAnyRoomBoxWarnsOnceAndZeroesThatCountOnly) {
         QTest::keyClick(box(ROOM_BOXES[i]), Qt::Key_X);
         EXPECT_EQ(boxes.warnings(), QStringList{ROOMS_WARNING});
         EXPECT_EQ(box(ROOM_BOXES[i])->text(), "");
-        for (std::size_t j = 0; j < counts.size(); ++j) EXPECT_EQ(*counts[j] == 0, j <= i) << ROOM_BOXES[j];
+        for (std::size_t j = 0; j < counts.size(); ++j)
+            EXPECT_EQ(*counts[j] == 0, j <= i) << ROOM_BOXES[j];
     }
 }
 
@@ -148,7 +152,8 @@ TEST_F(HotelScreenTest, NoRoomsWarnsWithNoResultAndTheUnitBackToKilowatts) {
         EXPECT_FALSE(bar()->isEnabled());
         EXPECT_EQ(combo("cboun")->currentText(), "kW");
         EXPECT_EQ(screen->sizing().current_unit, "kW");
-        for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i) EXPECT_EQ(box(ROOM_BOXES[i])->text(), c.left[i]);
+        for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i)
+            EXPECT_EQ(box(ROOM_BOXES[i])->text(), c.left[i]);
     }
 }
 

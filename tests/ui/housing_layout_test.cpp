@@ -21,9 +21,9 @@ TEST_F(HousingScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
 }
 
 TEST_F(HousingScreenTest, TabOrderFromTxtnvPassesOverTheDisabledBar) {
-    const QStringList full = {"txtnv", "Command1", "txtva", "txtp", "Command2", "hscvas", "cboun",
-                              "Command4", "Command3", "Combo1", "Combo2", "Combo3", "cbohab",
-                              "Combo4", "Combo5", "Combo6", "Command5", "txtnv"};
+    const QStringList full = {"txtnv",  "Command1", "txtva",    "txtp",   "Command2", "hscvas",
+                              "cboun",  "Command4", "Command3", "Combo1", "Combo2",   "Combo3",
+                              "cbohab", "Combo4",   "Combo5",   "Combo6", "Command5", "txtnv"};
     // On first opening the focus is in txtnv and the bar is disabled.
     QStringList without_bar = full;
     without_bar.removeAll("hscvas");

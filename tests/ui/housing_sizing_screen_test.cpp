@@ -149,8 +149,14 @@ TEST_F(HousingScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
     EXPECT_EQ(box("txtnv")->text(), "");
     EXPECT_EQ(row(), (ResultRow{"", "", position}));  // the bar keeps its place
     EXPECT_FALSE(bar()->isEnabled());
-    expect_shown({{"cboun", "kW"}, {"cbohab", "Por defecto"}, {"Combo1", "10"}, {"Combo2", "45"},
-                  {"Combo3", "60"}, {"Combo4", "150"}, {"Combo5", "1"}, {"Combo6", "1"}});
+    expect_shown({{"cboun", "kW"},
+                  {"cbohab", "Por defecto"},
+                  {"Combo1", "10"},
+                  {"Combo2", "45"},
+                  {"Combo3", "60"},
+                  {"Combo4", "150"},
+                  {"Combo5", "1"},
+                  {"Combo6", "1"}});
     EXPECT_EQ(QApplication::focusWidget(), box("txtnv"));
     // Writing "kW" ran no set_power_unit: the model still holds kcal/h.
     EXPECT_EQ(screen->sizing().current_unit, "kcal/h");

@@ -91,7 +91,8 @@ inline std::vector<Placed> frame_layout() {
 }
 
 // The frame's layout with one control sized differently.
-inline std::vector<Placed> resized(std::vector<Placed> layout, std::string_view name, int width, int height) {
+inline std::vector<Placed> resized(std::vector<Placed> layout, std::string_view name, int width,
+                                   int height) {
     for (Placed& p : layout) {
         if (name == p.name) {
             p.width = width;
@@ -103,8 +104,9 @@ inline std::vector<Placed> resized(std::vector<Placed> layout, std::string_view 
 
 // The frame's layout with controls under other names: each row whose name
 // is a key takes its value, all at once, so two names can be swapped.
-inline std::vector<Placed> renamed(std::vector<Placed> layout,
-                                   std::initializer_list<std::pair<std::string_view, const char*>> names) {
+inline std::vector<Placed> renamed(
+    std::vector<Placed> layout,
+    std::initializer_list<std::pair<std::string_view, const char*>> names) {
     for (Placed& p : layout) {
         for (const auto& [from, to] : names) {
             if (from == p.name) {

@@ -60,7 +60,8 @@ TEST(ReferenceTexts, EveryLineAsWrittenWithItsLength) {
         for (std::size_t i = 0; i < text.written.size(); ++i) {
             const QString expected = QString::fromUtf8(text.written[i].text);
             EXPECT_EQ(text.shown[qsizetype(i)], expected);
-            EXPECT_EQ(text.shown[qsizetype(i)].size(), text.written[i].length) << '"' << expected.toStdString() << '"';
+            EXPECT_EQ(text.shown[qsizetype(i)].size(), text.written[i].length)
+                << '"' << expected.toStdString() << '"';
         }
     }
 }
@@ -85,8 +86,10 @@ TEST(ReferenceTexts, BlanksBulletsAndSignsAreTheRightCharacters) {
     }
     for (const QString& line : temperature_lines()) EXPECT_TRUE(line.endsWith(' '));
     EXPECT_EQ(temperature_lines().join("").count(QChar(0x00BA)), 6);
-    EXPECT_EQ(temperature_lines()[3], QStringLiteral(" \u00B7 Temperatura de agua de red: Entre 5 y 15 \u00BAC "));
-    EXPECT_EQ(regulation_lines()[6], QStringLiteral("   de Instalaciones T\u00E9rmicas en edificios (R.I.T.E.) e "));
+    EXPECT_EQ(temperature_lines()[3],
+              QStringLiteral(" \u00B7 Temperatura de agua de red: Entre 5 y 15 \u00BAC "));
+    EXPECT_EQ(regulation_lines()[6],
+              QStringLiteral("   de Instalaciones T\u00E9rmicas en edificios (R.I.T.E.) e "));
 }
 
 class ReferenceScreenStates : public ShellTest {
@@ -164,14 +167,17 @@ TEST_F(ReferenceScreenStates, NothingOfTheChartLiesUnderTheButtons) {
     const QImage picture = chart()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb ground = picture.pixel(picture.width() / 2, picture.height() - 3);
     ASSERT_EQ(ground, qRgb(0xFF, 0xFF, 0xFF));
-    const QRect inside = QRect(QPoint(0, 0), picture.size() / picture.devicePixelRatio()).adjusted(1, 1, -1, -1);
+    const QRect inside =
+        QRect(QPoint(0, 0), picture.size() / picture.devicePixelRatio()).adjusted(1, 1, -1, -1);
     for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
         QWidget* button = control(ScreenId::Form2, name);
-        const QRect covered = QRect(chart()->mapFrom(button->window(), button->geometry().topLeft()), button->size())
-                                  .intersected(inside);
+        const QRect covered =
+            QRect(chart()->mapFrom(button->window(), button->geometry().topLeft()), button->size())
+                .intersected(inside);
         int inked = 0;
         for (int y = covered.top(); y <= covered.bottom(); ++y) {
-            for (int x = covered.left(); x <= covered.right(); ++x) inked += picture.pixel(x, y) != ground;
+            for (int x = covered.left(); x <= covered.right(); ++x)
+                inked += picture.pixel(x, y) != ground;
         }
         EXPECT_EQ(inked, 0) << name << " covers " << inked << " drawn pixels of the chart";
     }

@@ -50,7 +50,8 @@ protected:
     }
 };
 
-class ReportActionsTest : public ReportEntriesTest, public ::testing::WithParamInterface<ReportCase> {
+class ReportActionsTest : public ReportEntriesTest,
+                          public ::testing::WithParamInterface<ReportCase> {
 protected:
     void SetUp() override { open(GetParam().screen); }
 };
@@ -128,7 +129,8 @@ TEST_P(ReportActionsTest, TheKeysReachTheReportFromAResultBox) {
     EXPECT_EQ(shown().volume, QString(GetParam().litres));
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportActionsTest, ::testing::ValuesIn(REPORT_CASES), case_name);
+INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportActionsTest, ::testing::ValuesIn(REPORT_CASES),
+                         case_name);
 
 class ReportMenuTest : public ReportEntriesTest {};
 
@@ -170,7 +172,8 @@ struct Unwritable {
 
 void PrintTo(const Unwritable& target, std::ostream* out) { *out << target.name; }
 
-class ReportUnwritableTest : public ReportScreenTest, public ::testing::WithParamInterface<Unwritable> {};
+class ReportUnwritableTest : public ReportScreenTest,
+                             public ::testing::WithParamInterface<Unwritable> {};
 
 TEST_P(ReportUnwritableTest, WarnsNamingThePathAndLeavesNothingBehind) {
     open(ScreenId::viviendas);
@@ -185,24 +188,29 @@ TEST_P(ReportUnwritableTest, WarnsNamingThePathAndLeavesNothingBehind) {
         if (probe.open(QIODevice::WriteOnly)) {
             probe.remove();
             QFile::setPermissions(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            GTEST_SKIP()
-                << "this user writes into a read-only folder (root): the folder's permissions cannot stop "
-                   "the write; the other unwritable targets still run";
+            GTEST_SKIP() << "this user writes into a read-only folder (root): the folder's "
+                            "permissions cannot stop "
+                            "the write; the other unwritable targets still run";
         }
     }
     save_to = target;
     export_keys();
-    if (locked) QFile::setPermissions(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (locked)
+        QFile::setPermissions(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].title, ATTENTION_TITLE);
     EXPECT_EQ(boxes.requests[0].icon, BoxIcon::warning);
-    EXPECT_TRUE(boxes.requests[0].text.contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(target))))
+    EXPECT_TRUE(boxes.requests[0].text.contains(
+        QStringLiteral("«%1»").arg(QDir::toNativeSeparators(target))))
         << boxes.requests[0].text.toStdString();
-    EXPECT_TRUE(boxes.requests[0].text.startsWith(QStringLiteral("No se ha podido guardar el informe")));
+    EXPECT_TRUE(
+        boxes.requests[0].text.startsWith(QStringLiteral("No se ha podido guardar el informe")));
     EXPECT_FALSE(QFile::exists(target));
     if (locked) {
-        EXPECT_TRUE(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_TRUE(QDir(parent)
+                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                        .isEmpty());
     }
     EXPECT_EQ(shown(), before);
 }

@@ -77,9 +77,10 @@ struct ShownResult {
 };
 
 inline void PrintTo(const ShownResult& r, std::ostream* out) {
-    *out << "{" << r.volume.toStdString() << ", " << r.power.toStdString() << " " << r.unit_box.toStdString()
-         << ", bar " << r.bar << (r.bar_enabled ? " on" : " off") << "; model " << r.model_volume << " l, "
-         << r.model_power << " " << r.model_unit << ", at " << r.model_position << "}";
+    *out << "{" << r.volume.toStdString() << ", " << r.power.toStdString() << " "
+         << r.unit_box.toStdString() << ", bar " << r.bar << (r.bar_enabled ? " on" : " off")
+         << "; model " << r.model_volume << " l, " << r.model_power << " " << r.model_unit
+         << ", at " << r.model_position << "}";
 }
 
 class ReportScreenTest : public ::testing::Test {
@@ -109,7 +110,8 @@ protected:
 
     // Enters the case's inputs as a user does and presses CALCULAR.
     void calculate(const ReportCase& c) {
-        for (const auto& [name, item] : c.chosen) choose_from_list(child<SelectionCombo>(screen, name), item);
+        for (const auto& [name, item] : c.chosen)
+            choose_from_list(child<SelectionCombo>(screen, name), item);
         for (const auto& [name, text] : c.typed) type_into(child<QLineEdit>(screen, name), text);
         press("Command1");
     }
@@ -225,6 +227,8 @@ inline const ReportCase& report_case(std::string_view name) {
     throw std::runtime_error("no report case " + std::string(name));
 }
 
-inline std::string case_name(const ::testing::TestParamInfo<ReportCase>& info) { return info.param.name; }
+inline std::string case_name(const ::testing::TestParamInfo<ReportCase>& info) {
+    return info.param.name;
+}
 
 }  // namespace zoltera::ui::test_support

@@ -34,7 +34,8 @@ std::vector<TableRow> rows_from_layout(const QString& text) {
     std::vector<TableRow> rows;
     for (auto it = row.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        rows.push_back({m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5), m.captured(6)});
+        rows.push_back({m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5),
+                        m.captured(6)});
     }
     return rows;
 }
@@ -43,9 +44,9 @@ std::vector<TableRow> rows_from_layout(const QString& text) {
 // split at its tabs.
 std::vector<QStringList> table_from_clipboard(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
-    const qsizetype header =
-        lines.indexOf(QStringLiteral("Nº\tVolumen (l)\tPotencia (kW)\tPotencia (kcal/h)\tRecalentamiento (h "
-                                     "min)\tAl mover la barra desde el elegido"));
+    const qsizetype header = lines.indexOf(
+        QStringLiteral("Nº\tVolumen (l)\tPotencia (kW)\tPotencia (kcal/h)\tRecalentamiento (h "
+                       "min)\tAl mover la barra desde el elegido"));
     std::vector<QStringList> table;
     if (header < 0) return table;
     for (qsizetype i = header + 1; i < lines.size() && !lines[i].isEmpty(); ++i)
@@ -57,20 +58,24 @@ std::vector<QStringList> table_from_clipboard(const QString& text) {
 // their words.
 QRegularExpression labelled(const QString& label, const QString& value) {
     QStringList words;
-    for (const QString& word : (label + QLatin1Char(' ') + value).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word :
+         (label + QLatin1Char(' ') + value).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         words << QRegularExpression::escape(word);
     return QRegularExpression(
         QStringLiteral("^\\s*") + words.join(QStringLiteral("\\s+")) + QStringLiteral("(\\s|$)"),
         QRegularExpression::MultilineOption);
 }
 
-bool has_tool(const char* name) { return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty(); }
+bool has_tool(const char* name) {
+    return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
+}
 
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -86,7 +91,8 @@ QString pdf_text(const QString& path) {
 // their powers and verdicts, and the Legionella note only below 60 ºC.
 void expect_report(const QString& text, const std::vector<TableRow>& rows, const ReportCase& c) {
     for (const LabelledValue& line : c.lines) {
-        EXPECT_TRUE(text.contains(labelled(QString::fromUtf8(line.label), QString::fromUtf8(line.value))))
+        EXPECT_TRUE(
+            text.contains(labelled(QString::fromUtf8(line.label), QString::fromUtf8(line.value))))
             << "no line '" << line.label << "' with '" << line.value << "'";
     }
     ASSERT_EQ(qsizetype(rows.size()), TANK_LITRES.size());
@@ -104,8 +110,8 @@ void expect_report(const QString& text, const std::vector<TableRow>& rows, const
     }
     EXPECT_EQ(chosen, 1);
     for (const TankExpected& tank : c.tanks) {
-        const auto row =
-            std::find_if(rows.begin(), rows.end(), [&](const TableRow& r) { return r.litres == tank.litres; });
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const TableRow& r) { return r.litres == tank.litres; });
         ASSERT_NE(row, rows.end()) << tank.litres;
         SCOPED_TRACE(tank.litres);
         if (tank.kw) {
@@ -114,7 +120,8 @@ void expect_report(const QString& text, const std::vector<TableRow>& rows, const
         if (tank.kcal) {
             EXPECT_EQ(row->kcal, QString(tank.kcal));
         }
-        EXPECT_TRUE(row->verdict.contains(QString::fromUtf8(tank.verdict))) << row->verdict.toStdString();
+        EXPECT_TRUE(row->verdict.contains(QString::fromUtf8(tank.verdict)))
+            << row->verdict.toStdString();
     }
     EXPECT_EQ(text.contains(QStringLiteral("Real Decreto 487/2022")), c.legionella_note);
 }
@@ -127,7 +134,8 @@ void expect_pdf(const QString& path, const ReportCase& c) {
     expect_report(text, rows_from_layout(text), c);
     EXPECT_TRUE(text.contains(QStringLiteral("14 de marzo de 2025")));
     EXPECT_TRUE(text.contains(QStringLiteral("Depósito elegido: %1 l").arg(c.litres)));
-    EXPECT_TRUE(text.contains(QStringLiteral("Potencia de caldera: %1 kW = %2 kcal/h").arg(c.kw, c.kcal)));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Potencia de caldera: %1 kW = %2 kcal/h").arg(c.kw, c.kcal)));
     const qsizetype pages = text.count(QLatin1Char('\f'));
     EXPECT_GE(pages, 1);
     EXPECT_LE(pages, 2);
@@ -193,6 +201,7 @@ TEST_P(ReportOutputTest, CopyPutsTheTableOnTheClipboardAsColumns) {
     EXPECT_EQ(shown(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportOutputTest, ::testing::ValuesIn(REPORT_CASES), case_name);
+INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportOutputTest, ::testing::ValuesIn(REPORT_CASES),
+                         case_name);
 
 }  // namespace

@@ -40,17 +40,18 @@ int caret_x(QLineEdit* box, int position) {
     const int end = caret_x(box, static_cast<int>(text.size()));
     caret_x(box, 0);
     if (end - start >= width) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << box->objectName().toStdString() << " shows " << end - start
-                                         << " of the " << width << " px of \"" << text.toStdString()
-                                         << "\" at " << box->font().pointSizeF() << " pt";
+    return ::testing::AssertionFailure()
+           << box->objectName().toStdString() << " shows " << end - start << " of the " << width
+           << " px of \"" << text.toStdString() << "\" at " << box->font().pointSizeF() << " pt";
 }
 
 // A figure shown at the box's own size, with no tooltip of its own.
 ::testing::AssertionResult at_own_size(QLineEdit* box) {
-    if (box->font() == system_font() && box->toolTip().isEmpty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << box->objectName().toStdString() << " at "
-                                         << box->font().pointSizeF() << " pt, tooltip \""
-                                         << box->toolTip().toStdString() << "\"";
+    if (box->font() == system_font() && box->toolTip().isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << box->objectName().toStdString() << " at " << box->font().pointSizeF()
+           << " pt, tooltip \"" << box->toolTip().toStdString() << "\"";
 }
 
 // A figure drawn smaller, whole in the tooltip and at the end of the
@@ -61,9 +62,9 @@ int caret_x(QLineEdit* box, int position) {
         box->accessibleDescription().endsWith(text)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << box->objectName().toStdString() << " \"" << text.toStdString()
-                                         << "\" at " << box->font().pointSizeF() << " pt, tooltip \""
-                                         << box->toolTip().toStdString() << "\"";
+    return ::testing::AssertionFailure()
+           << box->objectName().toStdString() << " \"" << text.toStdString() << "\" at "
+           << box->font().pointSizeF() << " pt, tooltip \"" << box->toolTip().toStdString() << "\"";
 }
 
 }  // namespace
@@ -133,6 +134,7 @@ TEST(ResultFigure, TooLongForTheSmallestSizeShowsItsBeginning) {
     box.setText(QStringLiteral("1") + figure);
     box.repaint();
     EXPECT_EQ(box.cursorPosition(), 0);
-    EXPECT_LE(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 6) << "the beginning is out of view";
+    EXPECT_LE(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 6)
+        << "the beginning is out of view";
     EXPECT_TRUE(shrunk_and_told(&box));
 }

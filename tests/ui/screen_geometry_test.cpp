@@ -22,9 +22,9 @@ struct Placement {
     ScreenId screen;
     const char* name;
     int left, top, width, height;  // twips
-    double points;                  // 0: no text of its own
+    double points;                 // 0: no text of its own
     bool bold;
-    QColor face;                    // invalid: not a button
+    QColor face;  // invalid: not a button
 };
 
 // clang-format off
@@ -61,10 +61,20 @@ struct WindowCase {
 };
 
 const WindowCase WINDOWS[] = {
- // screen             caption     width height minimize tab order
-    {ScreenId::Form1, "ZOLTERA", 8070, 7590, true, {"Command1", "Command2", "Command3", "Command4", "Command5"}},
+    // screen             caption     width height minimize tab order
+    {ScreenId::Form1,
+     "ZOLTERA",
+     8070,
+     7590,
+     true,
+     {"Command1", "Command2", "Command3", "Command4", "Command5"}},
     {ScreenId::version, "Sobre...", 7110, 4590, false, {"Command1"}},
-    {ScreenId::Form2, "VARIOS", 8040, 7560, true, {"Command2", "Picture1", "mensaje", "Command1", "Command3", "Command4"}},
+    {ScreenId::Form2,
+     "VARIOS",
+     8040,
+     7560,
+     true,
+     {"Command2", "Picture1", "mensaje", "Command1", "Command3", "Command4"}},
 };
 
 class ScreenLayout : public ShellTest {
@@ -80,7 +90,8 @@ protected:
 QStringList tab_order(QWidget* window) {
     QStringList order;
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if (w->parentWidget() == window && (w->focusPolicy() & Qt::TabFocus)) order << w->objectName();
+        if (w->parentWidget() == window && (w->focusPolicy() & Qt::TabFocus))
+            order << w->objectName();
     }
     return order;
 }
@@ -146,14 +157,16 @@ struct Spot {
 
 std::vector<Spot> spots_of(const std::vector<Placed>& layout) {
     std::vector<Spot> spots;
-    for (const Placed& p : layout) spots.push_back({p.name, pixel_rect(p.left, p.top, p.width, p.height)});
+    for (const Placed& p : layout)
+        spots.push_back({p.name, pixel_rect(p.left, p.top, p.width, p.height)});
     return spots;
 }
 
 std::vector<Spot> spots_of(ScreenId screen) {
     std::vector<Spot> spots;
     for (const Placement& p : PLACEMENTS) {
-        if (p.screen == screen) spots.push_back({p.name, pixel_rect(p.left, p.top, p.width, p.height)});
+        if (p.screen == screen)
+            spots.push_back({p.name, pixel_rect(p.left, p.top, p.width, p.height)});
     }
     return spots;
 }
@@ -161,7 +174,7 @@ std::vector<Spot> spots_of(ScreenId screen) {
 struct ScreenGeometry {
     const char* name;
     ScreenId screen;
-    int width, height;  // client area, twips
+    int width, height;                            // client area, twips
     std::function<std::vector<Spot>()> controls;  // every control directly on it
     QStringList overlaps;  // "first / second", the names in alphabetical order
 };
@@ -202,7 +215,9 @@ protected:
     }
 };
 
-QString pair_name(const QString& a, const QString& b) { return a < b ? a + " / " + b : b + " / " + a; }
+QString pair_name(const QString& a, const QString& b) {
+    return a < b ? a + " / " + b : b + " / " + a;
+}
 
 }  // namespace
 
@@ -216,11 +231,13 @@ TEST_P(EveryScreen, ControlsListedNamedOnceInsideTheClientAreaAndApartUnlessDecl
 
     std::map<QString, QRect> listed;
     for (const Spot& spot : geometry.controls()) {
-        EXPECT_TRUE(listed.emplace(spot.name, spot.pixels).second) << "listed twice: " << spot.name.toStdString();
+        EXPECT_TRUE(listed.emplace(spot.name, spot.pixels).second)
+            << "listed twice: " << spot.name.toStdString();
     }
     // A child that is a window of its own (a pop-up menu) is no control on
     // the client area.
-    QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls =
+        window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     controls.removeIf([](const QWidget* child) { return child->isWindow(); });
     std::map<QString, int> named;
     for (QWidget* control : controls) {
@@ -235,7 +252,8 @@ TEST_P(EveryScreen, ControlsListedNamedOnceInsideTheClientAreaAndApartUnlessDecl
         EXPECT_EQ(control->geometry(), place->second);
         EXPECT_TRUE(client.contains(control->geometry())) << "outside the client area";
     }
-    for (const auto& [name, place] : listed) EXPECT_TRUE(named.contains(name)) << "missing: " << name.toStdString();
+    for (const auto& [name, place] : listed)
+        EXPECT_TRUE(named.contains(name)) << "missing: " << name.toStdString();
 
     QStringList overlaps;
     for (qsizetype i = 0; i < controls.size(); ++i) {

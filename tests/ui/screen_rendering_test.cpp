@@ -56,18 +56,33 @@ TEST(ScreenRendering, FrameLinesLieWhereTheyAreDrawn) {
         QPoint at;
         bool salmon;
     } probes[] = {
-     // shot    pixel       salmon there
-        {"menu", {270, 53}, false}, {"menu", {270, 54}, true},   {"menu", {270, 57}, true},
-        {"menu", {270, 58}, false}, {"menu", {3, 300}, true},    {"menu", {4, 300}, false},
-        {"menu", {533, 300}, false}, {"menu", {534, 300}, true}, {"menu", {537, 300}, true},
-        {"menu", {100, 501}, false}, {"menu", {100, 502}, true}, {"menu", {100, 505}, true},
-        {"reference_temperatures", {270, 53}, false}, {"reference_temperatures", {270, 54}, true},
-        {"reference_temperatures", {531, 300}, false}, {"reference_temperatures", {532, 300}, true},
-        {"reference_temperatures", {535, 300}, true}, {"reference_temperatures", {3, 300}, true},
-        {"reference_temperatures", {4, 300}, false}, {"reference_temperatures", {270, 58}, false},
-        {"reference_temperatures", {100, 499}, false}, {"reference_temperatures", {100, 500}, true},
+        // shot    pixel       salmon there
+        {"menu", {270, 53}, false},
+        {"menu", {270, 54}, true},
+        {"menu", {270, 57}, true},
+        {"menu", {270, 58}, false},
+        {"menu", {3, 300}, true},
+        {"menu", {4, 300}, false},
+        {"menu", {533, 300}, false},
+        {"menu", {534, 300}, true},
+        {"menu", {537, 300}, true},
+        {"menu", {100, 501}, false},
+        {"menu", {100, 502}, true},
+        {"menu", {100, 505}, true},
+        {"reference_temperatures", {270, 53}, false},
+        {"reference_temperatures", {270, 54}, true},
+        {"reference_temperatures", {531, 300}, false},
+        {"reference_temperatures", {532, 300}, true},
+        {"reference_temperatures", {535, 300}, true},
+        {"reference_temperatures", {3, 300}, true},
+        {"reference_temperatures", {4, 300}, false},
+        {"reference_temperatures", {270, 58}, false},
+        {"reference_temperatures", {100, 499}, false},
+        {"reference_temperatures", {100, 500}, true},
         {"reference_temperatures", {100, 503}, true},
-        {"menu", {537, 54}, true}, {"menu", {537, 505}, true}, {"menu", {0, 505}, true},
+        {"menu", {537, 54}, true},
+        {"menu", {537, 505}, true},
+        {"menu", {0, 505}, true},
     };
     QHash<QString, QImage> images;
     for (const auto& shot : zoltera::tools::screen_shots()) images.insert(shot.file, render(shot));
@@ -90,13 +105,17 @@ TEST(ScreenRendering, ButtonFacesAreFlatSalmonOrWhite) {
         QPoint at;
         QRgb face;
     } probes[] = {
-        {"menu", "v1.0", {444, 19}, SALMON},           {"menu", "v1.0", {444, 36}, SALMON},
-        {"viviendas", "VARIOS", {420, 19}, SALMON},    {"viviendas", "VARIOS", {508, 36}, SALMON},
+        {"menu", "v1.0", {444, 19}, SALMON},
+        {"menu", "v1.0", {444, 36}, SALMON},
+        {"viviendas", "VARIOS", {420, 19}, SALMON},
+        {"viviendas", "VARIOS", {508, 36}, SALMON},
         {"reference_temperatures", "TEMP. CALC.", {140, 467}, SALMON},
         {"reference_temperatures", "NORMATIVA", {244, 484}, SALMON},
         {"reference_temperatures", "LEGIONELA", {436, 467}, SALMON},
-        {"menu", "HOTELES", {212, 116}, WHITE},        {"menu", "HOTELES", {310, 140}, WHITE},
-        {"viviendas", "REINICIAR", {444, 340}, WHITE}, {"viviendas", "REINICIAR", {518, 388}, WHITE},
+        {"menu", "HOTELES", {212, 116}, WHITE},
+        {"menu", "HOTELES", {310, 140}, WHITE},
+        {"viviendas", "REINICIAR", {444, 340}, WHITE},
+        {"viviendas", "REINICIAR", {518, 388}, WHITE},
     };
     QHash<QString, QImage> images;
     for (const auto& shot : zoltera::tools::screen_shots()) images.insert(shot.file, render(shot));
@@ -104,7 +123,7 @@ TEST(ScreenRendering, ButtonFacesAreFlatSalmonOrWhite) {
         const QImage& image = images.value(probe.shot);
         ASSERT_FALSE(image.isNull()) << probe.shot;
         EXPECT_EQ(image.pixel(probe.at), probe.face)
-            << probe.shot << " " << probe.button << " at " << probe.at.x() << "," << probe.at.y() << ": "
-            << QColor(image.pixel(probe.at)).name().toStdString();
+            << probe.shot << " " << probe.button << " at " << probe.at.x() << "," << probe.at.y()
+            << ": " << QColor(image.pixel(probe.at)).name().toStdString();
     }
 }

@@ -22,7 +22,7 @@ public:
     std::deque<BoxButton> answers;  // for questions; a warning is answered OK
     int answer_after_ms = 0;        // how long each box stays up
 
-    int most_open = 0;              // the most boxes seen open at once
+    int most_open = 0;  // the most boxes seen open at once
 
     BoxButton show_box(QWidget* parent, const MessageRequest& request) override {
         requests.push_back(request);

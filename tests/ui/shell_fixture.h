@@ -28,7 +28,8 @@ protected:
     std::vector<ScreenId> visible() const {
         std::vector<ScreenId> shown;
         for (ScreenId id : ALL_SCREENS) {
-            if (QWidget* window = shell.screen(id); window && window->isVisible()) shown.push_back(id);
+            if (QWidget* window = shell.screen(id); window && window->isVisible())
+                shown.push_back(id);
         }
         return shown;
     }

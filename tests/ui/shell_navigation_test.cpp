@@ -13,7 +13,9 @@ using test_support::ShellTest;
 
 namespace {
 
-void click(QWidget* screen, const QString& name) { test_support::child<QAbstractButton>(screen, name)->click(); }
+void click(QWidget* screen, const QString& name) {
+    test_support::child<QAbstractButton>(screen, name)->click();
+}
 
 // Counts the raises (changes of stacking order) of each window.
 class RaiseCount : public QObject {
@@ -72,7 +74,8 @@ TEST_F(Navigation, AboutScreenIsSingleNonModalAndKeptWhenHidden) {
     click(menu(), "Command5");
     EXPECT_EQ(screen(ScreenId::version), about);
     int abouts = 0;
-    for (QWidget* window : QApplication::topLevelWidgets()) abouts += window->objectName() == "version";
+    for (QWidget* window : QApplication::topLevelWidgets())
+        abouts += window->objectName() == "version";
     EXPECT_EQ(abouts, 1);
 
     click(about, "Command1");
@@ -165,7 +168,8 @@ TEST_F(Navigation, EveryWindowShownTakesTheKeyboard) {
         {"reference", [&] { shell.show_reference(); }, ScreenId::Form2},
         {"reference's close box", [&] { screen(ScreenId::Form2)->close(); }, ScreenId::hoteles},
         {"reference again", [&] { shell.show_reference(); }, ScreenId::Form2},
-        {"reference's ATRAS", [&] { click(screen(ScreenId::Form2), "Command2"); }, ScreenId::hoteles},
+        {"reference's ATRAS", [&] { click(screen(ScreenId::Form2), "Command2"); },
+         ScreenId::hoteles},
     };
     for (const auto& step : steps) {
         step.run();

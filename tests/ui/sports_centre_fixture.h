@@ -10,7 +10,8 @@
 
 namespace zoltera::ui::test_support {
 
-class SportsCentreScreenTest : public CalculatorScreenTest<SportsCentreScreen, ScreenId::polideportivo> {
+class SportsCentreScreenTest
+    : public CalculatorScreenTest<SportsCentreScreen, ScreenId::polideportivo> {
 protected:
     QListWidget* notice() const { return child<QListWidget>(screen, "mensaje"); }
 

@@ -23,9 +23,12 @@ TEST_F(SportsCentreScreenTest, EnterAndTheArrowsMoveBetweenTheCountBoxesWhatever
 
     const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left,
                             Qt::Key_Up,     Qt::Key_Right, Qt::Key_Down};
-    const Qt::KeyboardModifiers held[] = {
-        Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
-        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, Qt::KeypadModifier};
+    const Qt::KeyboardModifiers held[] = {Qt::NoModifier,
+                                          Qt::ShiftModifier,
+                                          Qt::ControlModifier,
+                                          Qt::AltModifier,
+                                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+                                          Qt::KeypadModifier};
     for (Qt::Key key : keys) {
         for (Qt::KeyboardModifiers modifiers : held) {
             SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
@@ -80,7 +83,10 @@ TEST_F(SportsCentreScreenTest, FlowDefaultAfterReiniciarStandsForItsItem) {
         Qt::Key key;
         const char* chosen;
     } moves[] = {
-        {Qt::Key_Down, "15 "}, {Qt::Key_Up, "10 "}, {Qt::Key_PageDown, "15 "}, {Qt::Key_PageUp, "10 "},
+        {Qt::Key_Down, "15 "},
+        {Qt::Key_Up, "10 "},
+        {Qt::Key_PageDown, "15 "},
+        {Qt::Key_PageUp, "10 "},
     };
     for (const auto& move : moves) {
         SCOPED_TRACE(move.chosen);

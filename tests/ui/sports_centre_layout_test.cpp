@@ -35,7 +35,8 @@ TEST_F(SportsCentreScreenTest, ControlsStandWhereTheTwipsPutThemWithTheirLook) {
     EXPECT_EQ(screen->windowTitle(), "ZOLTERA POLIDEPORTIVOS");
     EXPECT_EQ(screen->size(), pixel_size(8070, 7590));
     expect_layout(screen, sports_centre_layout());
-    for (const auto& [name, text] : TEXTS) EXPECT_EQ(child<QLabel>(screen, name)->text(), text) << name;
+    for (const auto& [name, text] : TEXTS)
+        EXPECT_EQ(child<QLabel>(screen, name)->text(), text) << name;
     EXPECT_EQ(child<QAbstractButton>(screen, "Command3")->text(), "&ATRAS");
     EXPECT_EQ(child<QAbstractButton>(screen, "Command2")->text(), "&SALIR");
     EXPECT_EQ(child<QAbstractButton>(screen, "Command1")->text(), "&CALCULAR");
@@ -62,8 +63,9 @@ TEST_F(SportsCentreScreenTest, AccentLinesJoinTheShowersToTheFlowAndTheArrivalsT
     const QImage shot = screen->grab().toImage();
     const QColor salmon = SALMON_ACCENT;
     // (3645, 1380) to (4560, 1380), and (3465, 3000) to (3465, 3360)
-    for (const QPoint at : {pixel_point(3645, 1380), pixel_point(4100, 1380), pixel_point(4545, 1380),
-                            pixel_point(3465, 3000), pixel_point(3465, 3180), pixel_point(3465, 3345)}) {
+    for (const QPoint at :
+         {pixel_point(3645, 1380), pixel_point(4100, 1380), pixel_point(4545, 1380),
+          pixel_point(3465, 3000), pixel_point(3465, 3180), pixel_point(3465, 3345)}) {
         EXPECT_EQ(shot.pixelColor(at), salmon) << at.x() << "," << at.y();
     }
     // One pixel wide.
@@ -74,9 +76,9 @@ TEST_F(SportsCentreScreenTest, AccentLinesJoinTheShowersToTheFlowAndTheArrivalsT
 // The hidden list and the disabled bar are passed over. Each walk goes
 // once round from the control that has the focus.
 TEST_F(SportsCentreScreenTest, TabOrderPassesOverTheHiddenListAndTheDisabledBar) {
-    const QStringList order = {"txtnd", "txtva", "txtp", "Command1", "hscvas", "cboun", "Command3",
-                               "txtmdh", "Command4", "Command5", "Combo1", "Combo2", "Combo3",
-                               "Command2", "Combo4", "Combo5", "Combo6", "mensaje"};
+    const QStringList order = {"txtnd",    "txtva",    "txtp",     "Command1", "hscvas", "cboun",
+                               "Command3", "txtmdh",   "Command4", "Command5", "Combo1", "Combo2",
+                               "Combo3",   "Command2", "Combo4",   "Combo5",   "Combo6", "mensaje"};
     auto round_from = [&order](const QString& start, const QStringList& passed_over) {
         QStringList walk = order.mid(order.indexOf(start)) + order.mid(0, order.indexOf(start));
         for (const QString& name : passed_over) walk.removeAll(name);

@@ -86,7 +86,8 @@ TEST_F(SportsCentreScreenTest, NoticeLinesKeepTheirOrderAndAClickOnlyHighlights)
 }
 
 TEST_F(SportsCentreScreenTest, ReiniciarAfterTheNoticeRestoresTheFirstLook) {
-    choose({{"Combo4", "15 "}, {"Combo5", "2"}, {"Combo1", "12"}, {"Combo2", "50"}, {"Combo3", "57"}});
+    choose(
+        {{"Combo4", "15 "}, {"Combo5", "2"}, {"Combo1", "12"}, {"Combo2", "50"}, {"Combo3", "57"}});
     calculate_for("12", "60");
     const int position = bar()->value();
     retype("txtnd", "2");
@@ -106,8 +107,13 @@ TEST_F(SportsCentreScreenTest, ReiniciarAfterTheNoticeRestoresTheFirstLook) {
     EXPECT_EQ(box("txtmdh")->text(), "");
     EXPECT_EQ(row(), (ResultRow{"", "", position}));  // the bar keeps its place
     EXPECT_FALSE(bar()->isEnabled());
-    expect_shown({{"Combo1", "10"}, {"Combo2", "45"}, {"Combo3", "60"}, {"Combo4", "12"},
-                  {"Combo5", "4"},  {"Combo6", "Distribuida en 1 hora"}, {"cboun", "kW"}});
+    expect_shown({{"Combo1", "10"},
+                  {"Combo2", "45"},
+                  {"Combo3", "60"},
+                  {"Combo4", "12"},
+                  {"Combo5", "4"},
+                  {"Combo6", "Distribuida en 1 hora"},
+                  {"cboun", "kW"}});
     EXPECT_EQ(QApplication::focusWidget(), box("txtnd"));
     // Writing "kW" ran no set_power_unit: the model still holds kcal/h.
     EXPECT_EQ(screen->sizing().current_unit, "kcal/h");

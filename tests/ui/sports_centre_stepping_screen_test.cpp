@@ -59,7 +59,7 @@ TEST_F(SportsCentreSteppingTest, AStepShowsThePowerInTheUnitChosen) {
     choose_from_list(combo("cboun"), "kcal/h");
     ASSERT_EQ(box("txtp")->text(), "131381");
     expect_moves({{"arrow 3 to 4", arrow(true), {"1000", "128975", 4}, {}},
-         {"track 4 to 3", track(false), {"750", "131381", 3}, {}}});
+                  {"track 4 to 3", track(false), {"750", "131381", 3}, {}}});
 }
 
 TEST_F(SportsCentreSteppingTest, AtTheEndsOfTheSeries) {
@@ -79,8 +79,11 @@ TEST_F(SportsCentreSteppingTest, AtTheEndsOfTheSeries) {
         SCOPED_TRACE("480 showers, 480 persons: minimum 14400");
         calculate_for("480", "480");
         ASSERT_EQ(row(), (ResultRow{"15000", "1121", 20}));
-        expect_moves({{"arrow 20 to 19", arrow(false), {"15000", "1121", 20},
-              {{MIN_VOLUME_WARNING, {"14000", "1121", 19}}, {MAX_VOLUME_WARNING, {"15000", "1121", 20}}}}});
+        expect_moves({{"arrow 20 to 19",
+                       arrow(false),
+                       {"15000", "1121", 20},
+                       {{MIN_VOLUME_WARNING, {"14000", "1121", 19}},
+                        {MAX_VOLUME_WARNING, {"15000", "1121", 20}}}}});
     }
 }
 
@@ -93,6 +96,9 @@ TEST_F(SportsCentreSteppingTest, ARequiredVolumeBeyondTheSeriesStaysAt15000) {
     // 1.1 x (120300 - 15000) x 35 / 4 = 1013512.5 kcal/h
     EXPECT_EQ(row(), (ResultRow{"15000", "1179", 20}));
     EXPECT_TRUE(bar()->isEnabled());
-    expect_moves({{"arrow 20 to 19", arrow(false), {"15000", "1179", 20},
-          {{MIN_VOLUME_WARNING, {"14000", "1179", 19}}, {MIN_VOLUME_WARNING, {"15000", "1179", 20}}}}});
+    expect_moves({{"arrow 20 to 19",
+                   arrow(false),
+                   {"15000", "1179", 20},
+                   {{MIN_VOLUME_WARNING, {"14000", "1179", 19}},
+                    {MIN_VOLUME_WARNING, {"15000", "1179", 20}}}}});
 }

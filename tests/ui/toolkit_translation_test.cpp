@@ -76,7 +76,8 @@ protected:
     void SetUp() override {
         translation.reset(install_toolkit_translation(*qApp));
         ASSERT_NE(translation, nullptr)
-            << "qtbase_es.qm not found in " << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
+            << "qtbase_es.qm not found in "
+            << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
             << " (Debian package qt6-translations-l10n)";
     }
 
@@ -122,7 +123,8 @@ TEST_F(ToolkitTranslation, WarningShowsAceptarAlone) {
 
 // Without the file the program runs on, with the toolkit's English buttons.
 TEST(ToolkitTranslationMissing, RunsOnWithEnglishButtons) {
-    EXPECT_EQ(install_toolkit_translation(*qApp, QStringLiteral("/nonexistent/translations")), nullptr);
+    EXPECT_EQ(install_toolkit_translation(*qApp, QStringLiteral("/nonexistent/translations")),
+              nullptr);
     QWidget parent;
     parent.show();
     QtMessageBoxes real;

@@ -31,7 +31,9 @@ inline void type_into(QLineEdit* box, const QString& keys) {
 // Opens the list and clicks the item with this text.
 inline void choose_from_list(QComboBox* combo, const QString& text) {
     const int row = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (row < 0) throw std::runtime_error("no item " + text.toStdString() + " in " + combo->objectName().toStdString());
+    if (row < 0)
+        throw std::runtime_error("no item " + text.toStdString() + " in " +
+                                 combo->objectName().toStdString());
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     const QModelIndex index = list->model()->index(row, combo->modelColumn());
@@ -70,13 +72,16 @@ inline QRect bar_part(const QScrollBar* bar, QStyle::SubControl part) {
 
 // One click on the right arrow (up) or the left arrow (down).
 inline void click_arrow(QScrollBar* bar, bool up) {
-    QTest::mouseClick(bar, Qt::LeftButton, {},
-                      detail::bar_part(bar, up ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine).center());
+    QTest::mouseClick(
+        bar, Qt::LeftButton, {},
+        detail::bar_part(bar, up ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine)
+            .center());
 }
 
 // One click in the track, right of the box (up) or left of it (down).
 inline void click_track(QScrollBar* bar, bool up) {
-    const QRect track = detail::bar_part(bar, up ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+    const QRect track =
+        detail::bar_part(bar, up ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
     if (track.isEmpty()) throw std::runtime_error("no track on that side of the box");
     QTest::mouseClick(bar, Qt::LeftButton, {}, track.center());
 }

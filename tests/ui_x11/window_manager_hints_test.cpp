@@ -21,8 +21,8 @@ using namespace zoltera::ui;
 namespace {
 
 constexpr std::uint32_t HINTS_FUNCTIONS = 1u << 0;
-constexpr std::uint32_t FUNC_ALL = 1u << 0, FUNC_RESIZE = 1u << 1, FUNC_MOVE = 1u << 2, FUNC_MINIMIZE = 1u << 3,
-                        FUNC_MAXIMIZE = 1u << 4, FUNC_CLOSE = 1u << 5;
+constexpr std::uint32_t FUNC_ALL = 1u << 0, FUNC_RESIZE = 1u << 1, FUNC_MOVE = 1u << 2,
+                        FUNC_MINIMIZE = 1u << 3, FUNC_MAXIMIZE = 1u << 4, FUNC_CLOSE = 1u << 5;
 
 // The window's _MOTIF_WM_HINTS as the window manager reads them.
 std::vector<std::uint32_t> motif_hints(QWidget* window) {
@@ -30,14 +30,16 @@ std::vector<std::uint32_t> motif_hints(QWidget* window) {
     xcb_connection_t* connection = x11->connection();
     const char* name = "_MOTIF_WM_HINTS";
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::strlen(name), name),
+                              nullptr),
         &std::free);
     if (!atom) return {};
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()),
-                                                atom->atom, atom->atom, 0, 5),
-                               nullptr),
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), atom->atom,
+                             atom->atom, 0, 5),
+            nullptr),
         &std::free);
     if (!reply || reply->format != 32) return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
@@ -47,12 +49,14 @@ std::vector<std::uint32_t> motif_hints(QWidget* window) {
 }  // namespace
 
 TEST(WindowManagerHints, NoScreenCanBeMovedResizedOrMaximized) {
-    ASSERT_NE(qGuiApp->nativeInterface<QNativeInterface::QX11Application>(), nullptr) << "not on X11";
+    ASSERT_NE(qGuiApp->nativeInterface<QNativeInterface::QX11Application>(), nullptr)
+        << "not on X11";
     test_support::ScriptedMessageBoxes boxes;
     Shell shell(boxes);
     shell.start();
     shell.show_about();
-    for (ScreenId id : {ScreenId::viviendas, ScreenId::hoteles, ScreenId::polideportivo}) shell.open_calculator(id);
+    for (ScreenId id : {ScreenId::viviendas, ScreenId::hoteles, ScreenId::polideportivo})
+        shell.open_calculator(id);
     shell.show_reference();
     for (ScreenId id : ALL_SCREENS) {
         QWidget* window = shell.screen(id);

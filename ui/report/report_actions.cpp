@@ -32,7 +32,8 @@ class SpanishDialogTexts {
 public:
     SpanishDialogTexts() {
         if (translator_.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
-                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                             QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             installed_ = QCoreApplication::installTranslator(&translator_);
         }
     }
@@ -80,7 +81,8 @@ QString documents_folder() {
 }
 
 QString report_title(const report::ReportData& data) {
-    return QStringLiteral("Informe de cálculo · %1 · %2").arg(data.building, report::date_text(data.date));
+    return QStringLiteral("Informe de cálculo · %1 · %2")
+        .arg(data.building, report::date_text(data.date));
 }
 
 }  // namespace
@@ -89,7 +91,8 @@ ReportDialogs system_report_dialogs() {
     return {choose_save_path, choose_printer, [] { return QDate::currentDate(); }};
 }
 
-ReportActions::ReportActions(CalculatorFrame& screen, const SizingModel& model, MessageBoxes& boxes, Gather gather)
+ReportActions::ReportActions(CalculatorFrame& screen, const SizingModel& model, MessageBoxes& boxes,
+                             Gather gather)
     : QObject(&screen),
       screen_(screen),
       model_(model),
@@ -97,12 +100,12 @@ ReportActions::ReportActions(CalculatorFrame& screen, const SizingModel& model, 
       gather_(std::move(gather)),
       dialogs_(system_report_dialogs()) {
     setObjectName(QStringLiteral("report_actions"));
-    print_ =
-        add_action(QStringLiteral("Imprimir informe…"), QKeySequence(Qt::CTRL | Qt::Key_P), &ReportActions::print);
-    export_ = add_action(QStringLiteral("Exportar informe PDF…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                         &ReportActions::export_pdf);
-    copy_ = add_action(QStringLiteral("Copiar resultados"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                       &ReportActions::copy);
+    print_ = add_action(QStringLiteral("Imprimir informe…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                        &ReportActions::print);
+    export_ = add_action(QStringLiteral("Exportar informe PDF…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_E), &ReportActions::export_pdf);
+    copy_ = add_action(QStringLiteral("Copiar resultados"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ReportActions::copy);
 
     menu_ = new QMenu(&screen);
     menu_->setObjectName(QStringLiteral("report_menu"));
@@ -123,7 +126,8 @@ ReportActions::ReportActions(CalculatorFrame& screen, const SizingModel& model, 
     update_enabled();
 }
 
-QAction* ReportActions::add_action(const QString& text, const QKeySequence& keys, void (ReportActions::*run)()) {
+QAction* ReportActions::add_action(const QString& text, const QKeySequence& keys,
+                                   void (ReportActions::*run)()) {
     auto* action = new QAction(text, this);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -151,13 +155,14 @@ void ReportActions::show_menu(const QPoint& global) {
 bool ReportActions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         const auto* request = static_cast<QContextMenuEvent*>(event);
-        const bool result_box =
-            watched == screen_.text_box(TextBox::txtva) || watched == screen_.text_box(TextBox::txtp);
+        const bool result_box = watched == screen_.text_box(TextBox::txtva) ||
+                                watched == screen_.text_box(TextBox::txtp);
         // Reaching the window, the request comes from its ground or from a
         // child that has no menu of its own; only labels and pictures open
         // the report's menu, not buttons or lists.
-        const bool ground = watched == &screen_ && (screen_.childAt(request->pos()) == nullptr ||
-                                                    qobject_cast<QLabel*>(screen_.childAt(request->pos())));
+        const bool ground =
+            watched == &screen_ && (screen_.childAt(request->pos()) == nullptr ||
+                                    qobject_cast<QLabel*>(screen_.childAt(request->pos())));
         if (result_box || ground) {
             show_menu(request->globalPos());
             return true;
@@ -193,8 +198,9 @@ void ReportActions::export_pdf() {
     if (path.isEmpty()) return;
     const report::ReportDocument document(*data);
     if (!report::write_pdf(document, path, report_title(*data))) {
-        warn(QStringLiteral("No se ha podido guardar el informe en «%1». Compruebe que la carpeta existe, "
-                            "que se puede escribir en ella y que queda espacio libre en el disco.")
+        warn(QStringLiteral(
+                 "No se ha podido guardar el informe en «%1». Compruebe que la carpeta existe, "
+                 "que se puede escribir en ella y que queda espacio libre en el disco.")
                  .arg(QDir::toNativeSeparators(path)));
     }
 }
@@ -211,7 +217,8 @@ void ReportActions::print() {
         const QString target = printer.outputFileName().isEmpty()
                                    ? printer.printerName()
                                    : QDir::toNativeSeparators(printer.outputFileName());
-        warn(QStringLiteral("No se ha podido imprimir el informe en «%1». Compruebe la impresora elegida.")
+        warn(QStringLiteral(
+                 "No se ha podido imprimir el informe en «%1». Compruebe la impresora elegida.")
                  .arg(target));
     }
 }

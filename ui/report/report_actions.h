@@ -48,7 +48,8 @@ public:
     using Gather = std::function<std::optional<report::ReportData>(const QDate&)>;
 
     // Attaches the actions to the screen; the screen owns them.
-    ReportActions(CalculatorFrame& screen, const SizingModel& model, MessageBoxes& boxes, Gather gather);
+    ReportActions(CalculatorFrame& screen, const SizingModel& model, MessageBoxes& boxes,
+                  Gather gather);
 
     void set_dialogs(ReportDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
@@ -65,7 +66,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* add_action(const QString& text, const QKeySequence& keys, void (ReportActions::*run)());
+    QAction* add_action(const QString& text, const QKeySequence& keys,
+                        void (ReportActions::*run)());
     std::optional<report::ReportData> gather_shown() const;
     void update_enabled();
     void show_menu(const QPoint& global);

@@ -32,7 +32,11 @@ Scale nice_scale(double largest_kw) {
     const double raw = largest_kw / 5;
     const double magnitude = std::pow(10, std::floor(std::log10(raw)));
     const double normalised = raw / magnitude;
-    const double step = (normalised <= 1 ? 1 : normalised <= 2 ? 2 : normalised <= 5 ? 5 : 10) * magnitude;
+    const double step = (normalised <= 1   ? 1
+                         : normalised <= 2 ? 2
+                         : normalised <= 5 ? 5
+                                           : 10) *
+                        magnitude;
     return {step, std::ceil(largest_kw * 1.05 / step) * step};
 }
 
@@ -60,8 +64,8 @@ void draw_legend(QPainter& painter, const QRectF& area) {
     painter.drawEllipse(QPointF(x + box / 2, mid), box / 2, box / 2);
     x += box + 15;
     painter.setPen(INK);
-    painter.drawText(QRectF(x, area.top(), area.right() - x, LEGEND_HEIGHT), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Depósito elegido"));
+    painter.drawText(QRectF(x, area.top(), area.right() - x, LEGEND_HEIGHT),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Depósito elegido"));
 }
 
 }  // namespace
@@ -75,7 +79,8 @@ void paint_power_chart(QPainter& painter, const QRectF& area, const ReportData& 
     const QRectF plot(area.left() + LEFT_ROOM, plot_top, area.width() - LEFT_ROOM - RIGHT_ROOM,
                       area.bottom() - BOTTOM_ROOM - plot_top);
     double largest_kw = 0;
-    for (const TankRow& row : data.tanks) largest_kw = std::max(largest_kw, row.power_kcal_per_h / KCALH_PER_KW);
+    for (const TankRow& row : data.tanks)
+        largest_kw = std::max(largest_kw, row.power_kcal_per_h / KCALH_PER_KW);
     const Scale scale = nice_scale(largest_kw);
     const double band = plot.width() / VOLUME_POSITIONS;
     auto x_of = [&](int position) { return plot.left() + band * (position + 0.5); };
@@ -84,8 +89,9 @@ void paint_power_chart(QPainter& painter, const QRectF& area, const ReportData& 
     painter.setPen(Qt::NoPen);
     for (const TankRow& row : data.tanks) {
         if (shaded(row))
-            painter.fillRect(QRectF(plot.left() + band * row.position, plot.top(), band, plot.height()),
-                             ACCEPTED_FILL);
+            painter.fillRect(
+                QRectF(plot.left() + band * row.position, plot.top(), band, plot.height()),
+                ACCEPTED_FILL);
     }
 
     // Grid, kW on the left and the same lines in kcal/h on the right.
@@ -100,8 +106,9 @@ void paint_power_chart(QPainter& painter, const QRectF& area, const ReportData& 
         painter.setPen(INK);
         painter.drawText(QRectF(area.left(), y - line_height / 2, LEFT_ROOM - 20, line_height),
                          Qt::AlignRight | Qt::AlignVCenter, decimal_text(kw, -1));
-        painter.drawText(QRectF(plot.right() + 20, y - line_height / 2, RIGHT_ROOM - 20, line_height),
-                         Qt::AlignLeft | Qt::AlignVCenter, kcal_text(kw * KCALH_PER_KW));
+        painter.drawText(
+            QRectF(plot.right() + 20, y - line_height / 2, RIGHT_ROOM - 20, line_height),
+            Qt::AlignLeft | Qt::AlignVCenter, kcal_text(kw * KCALH_PER_KW));
     }
     painter.setPen(QPen(RULE, 4));
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
@@ -114,17 +121,21 @@ void paint_power_chart(QPainter& painter, const QRectF& area, const ReportData& 
         painter.save();
         painter.translate(x_of(row.position), plot.bottom());
         painter.rotate(-90);
-        painter.drawText(QRectF(-VOLUME_LABELS_END, -line_height / 2, VOLUME_LABELS_END - 12, line_height),
-                         Qt::AlignRight | Qt::AlignVCenter, litres_text(row.litres));
+        painter.drawText(
+            QRectF(-VOLUME_LABELS_END, -line_height / 2, VOLUME_LABELS_END - 12, line_height),
+            Qt::AlignRight | Qt::AlignVCenter, litres_text(row.litres));
         painter.restore();
     }
     painter.setFont(report_font(8, true));
     const double title_height = QFontMetricsF(painter.font()).height();
     painter.drawText(QRectF(plot.left(), area.bottom() - title_height, plot.width(), title_height),
-                     Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Volumen nominal del depósito (l)"));
-    const QRectF titles(area.left(), plot_top - AXIS_TITLE_HEIGHT, area.width(), AXIS_TITLE_HEIGHT - 20);
+                     Qt::AlignHCenter | Qt::AlignBottom,
+                     QStringLiteral("Volumen nominal del depósito (l)"));
+    const QRectF titles(area.left(), plot_top - AXIS_TITLE_HEIGHT, area.width(),
+                        AXIS_TITLE_HEIGHT - 20);
     painter.drawText(titles, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Potencia (kW)"));
-    painter.drawText(titles, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Potencia (kcal/h)"));
+    painter.drawText(titles, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Potencia (kcal/h)"));
 
     // The power of each tank, joined.
     QPainterPath curve;
@@ -141,7 +152,8 @@ void paint_power_chart(QPainter& painter, const QRectF& area, const ReportData& 
     painter.setBrush(HEADING);
     painter.setPen(Qt::NoPen);
     for (const TankRow& row : data.tanks) {
-        painter.drawEllipse(QPointF(x_of(row.position), y_of(row.power_kcal_per_h / KCALH_PER_KW)), 9, 9);
+        painter.drawEllipse(QPointF(x_of(row.position), y_of(row.power_kcal_per_h / KCALH_PER_KW)),
+                            9, 9);
     }
 
     const TankRow& chosen = data.chosen();
@@ -149,8 +161,8 @@ void paint_power_chart(QPainter& painter, const QRectF& area, const ReportData& 
     painter.setPen(QPen(INK, 4));
     painter.setBrush(CHOSEN_MARK);
     painter.drawEllipse(mark, 22, 22);
-    const QString caption =
-        QStringLiteral("%1 l · %2 kW").arg(litres_text(chosen.litres), kw_text(chosen.power_kcal_per_h));
+    const QString caption = QStringLiteral("%1 l · %2 kW")
+                                .arg(litres_text(chosen.litres), kw_text(chosen.power_kcal_per_h));
     painter.setFont(report_font(8, true));
     const QFontMetricsF bold(painter.font());
     const double width = bold.horizontalAdvance(caption) + 10;

@@ -31,7 +31,9 @@ constexpr double TABLE_COLUMNS[] = {90, 220, 230, 260, 290};
 double line_height(const QFont& font) { return QFontMetricsF(font).height(); }
 
 double wrapped_height(const QFont& font, double width, const QString& text) {
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+    return QFontMetricsF(font)
+        .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text)
+        .height();
 }
 
 void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text, const QFont& font,
@@ -41,7 +43,8 @@ void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
     painter.drawText(rect, flags, text);
 }
 
-void rule(QPainter& painter, double left, double right, double y, const QColor& colour, double width) {
+void rule(QPainter& painter, double left, double right, double y, const QColor& colour,
+          double width) {
     painter.setPen(QPen(colour, width));
     painter.drawLine(QPointF(left, y), QPointF(right, y));
 }
@@ -63,11 +66,12 @@ ReportBlock header_block(const ReportData& d) {
     const double banner = drawn.isEmpty() ? 0 : CONTENT_WIDTH * drawn.height() / drawn.width();
     const QFont title = report_font(16, true), line = report_font(10.5);
     auto paint = [=, &d](QPainter& painter, const QRectF& area) {
-        QSvgRenderer(asset_path(BANNER)).render(&painter, QRectF(area.left(), area.top(), area.width(), banner));
+        QSvgRenderer(asset_path(BANNER))
+            .render(&painter, QRectF(area.left(), area.top(), area.width(), banner));
         double y = area.top() + banner + 40;
         auto text_line = [&](const QString& text, const QFont& font, const QColor& colour) {
-            draw(painter, QRectF(area.left(), y, area.width(), line_height(font)), Qt::AlignLeft, text, font,
-                 colour);
+            draw(painter, QRectF(area.left(), y, area.width(), line_height(font)), Qt::AlignLeft,
+                 text, font, colour);
             y += line_height(font);
         };
         text_line(QStringLiteral("Informe de cálculo de agua caliente sanitaria"), title, HEADING);
@@ -87,7 +91,8 @@ ReportBlock items_block(const QString& heading, const std::vector<Item>& items) 
         double y = area.top() + heading_height();
         for (const Item& item : items) {
             const double x = area.left();
-            draw(painter, QRectF(x, y, LABEL_WIDTH, row), Qt::AlignLeft | Qt::AlignVCenter, item.label, font);
+            draw(painter, QRectF(x, y, LABEL_WIDTH, row), Qt::AlignLeft | Qt::AlignVCenter,
+                 item.label, font);
             draw(painter, QRectF(x + LABEL_WIDTH, y, VALUE_RIGHT - LABEL_WIDTH, row),
                  Qt::AlignRight | Qt::AlignVCenter, item.value, bold);
             draw(painter, QRectF(x + UNIT_LEFT, y, area.width() - UNIT_LEFT, row),
@@ -111,18 +116,19 @@ ReportBlock result_block(const ReportData& d) {
         const QRectF inner = area.adjusted(pad + 20, pad, -pad, -pad);
         double y = inner.top();
         auto text_line = [&](const QString& text, const QFont& font, double height) {
-            draw(painter, QRectF(inner.left(), y, inner.width(), height), Qt::AlignLeft | Qt::AlignVCenter, text,
-                 font);
+            draw(painter, QRectF(inner.left(), y, inner.width(), height),
+                 Qt::AlignLeft | Qt::AlignVCenter, text, font);
             y += height;
         };
-        text_line(QStringLiteral("Depósito elegido: %1 l").arg(litres_text(chosen.litres)), big, big_row);
+        text_line(QStringLiteral("Depósito elegido: %1 l").arg(litres_text(chosen.litres)), big,
+                  big_row);
         text_line(QStringLiteral("Potencia de caldera: %1 kW = %2 kcal/h")
                       .arg(kw_text(chosen.power_kcal_per_h), kcal_text(chosen.power_kcal_per_h)),
                   big, big_row);
-        text_line(
-            QStringLiteral("Tiempo de recalentamiento del depósito lleno, de %1 a %2 ºC: %3")
-                .arg(decimal_text(d.mains_temp, -1), decimal_text(d.storage_temp, -1), reheat_text(d, chosen)),
-            line, line_row);
+        text_line(QStringLiteral("Tiempo de recalentamiento del depósito lleno, de %1 a %2 ºC: %3")
+                      .arg(decimal_text(d.mains_temp, -1), decimal_text(d.storage_temp, -1),
+                           reheat_text(d, chosen)),
+                  line, line_row);
     };
     return {2 * pad + 2 * big_row + line_row, paint};
 }
@@ -138,9 +144,10 @@ ReportBlock note_block(const ReportData& d) {
         painter.setBrush(NOTE_FILL);
         painter.drawRect(area.adjusted(3, 3, -3, -3));
         const QRectF inner = area.adjusted(pad + 10, pad, -pad - 10, -pad);
-        draw(painter, QRectF(inner.left(), inner.top(), inner.width(), line_height(bold)), Qt::AlignLeft,
-             QStringLiteral("Nota sobre la prevención de la Legionela"), bold);
-        draw(painter, QRectF(inner.left(), inner.top() + line_height(bold) + 10, inner.width(), text_height),
+        draw(painter, QRectF(inner.left(), inner.top(), inner.width(), line_height(bold)),
+             Qt::AlignLeft, QStringLiteral("Nota sobre la prevención de la Legionela"), bold);
+        draw(painter,
+             QRectF(inner.left(), inner.top() + line_height(bold) + 10, inner.width(), text_height),
              Qt::AlignLeft | Qt::TextWordWrap, text, line);
     };
     return {2 * pad + line_height(bold) + 10 + text_height, paint};
@@ -148,7 +155,8 @@ ReportBlock note_block(const ReportData& d) {
 
 ReportBlock chart_block(const ReportData& d) {
     auto paint = [&d](QPainter& painter, const QRectF& area) {
-        draw_heading(painter, area, QStringLiteral("Potencia de caldera según el volumen del depósito"));
+        draw_heading(painter, area,
+                     QStringLiteral("Potencia de caldera según el volumen del depósito"));
         paint_power_chart(painter, area.adjusted(0, heading_height() + 10, 0, 0), d);
     };
     return {heading_height() + CHART_HEIGHT, paint};
@@ -159,12 +167,13 @@ ReportBlock chart_block(const ReportData& d) {
 ReportBlock tanks_block(const ReportData& d) {
     const QFont font = report_font(8.5), bold = report_font(8.5, true);
     const double header = line_height(bold) * 2.3, row = line_height(font) * 1.45;
-    const QStringList titles = {QStringLiteral("Nº"),
-                                QStringLiteral("Volumen\n(l)"),
-                                QStringLiteral("Potencia\n(kW)"),
-                                QStringLiteral("Potencia\n(kcal/h)"),
-                                QStringLiteral("Recalentamiento\n(h min)"),
-                                QStringLiteral("Al mover la barra a este depósito\ndesde el elegido")};
+    const QStringList titles = {
+        QStringLiteral("Nº"),
+        QStringLiteral("Volumen\n(l)"),
+        QStringLiteral("Potencia\n(kW)"),
+        QStringLiteral("Potencia\n(kcal/h)"),
+        QStringLiteral("Recalentamiento\n(h min)"),
+        QStringLiteral("Al mover la barra a este depósito\ndesde el elegido")};
     auto paint = [=, &d](QPainter& painter, const QRectF& area) {
         draw_heading(painter, area, QStringLiteral("Los 21 depósitos normalizados"));
         std::vector<double> lefts{area.left()};
@@ -174,10 +183,13 @@ ReportBlock tanks_block(const ReportData& d) {
             return QRectF(lefts[column] + 12, y, lefts[column + 1] - lefts[column] - 24, height);
         };
         // Figures right-aligned, the verdict left-aligned.
-        auto align = [&](int column) { return column == titles.size() - 1 ? Qt::AlignLeft : Qt::AlignRight; };
+        auto align = [&](int column) {
+            return column == titles.size() - 1 ? Qt::AlignLeft : Qt::AlignRight;
+        };
         double y = area.top() + heading_height();
         for (int c = 0; c < titles.size(); ++c) {
-            draw(painter, cell(c, y, header), align(c) | Qt::AlignVCenter, titles[c], bold, HEADING);
+            draw(painter, cell(c, y, header), align(c) | Qt::AlignVCenter, titles[c], bold,
+                 HEADING);
         }
         y += header;
         rule(painter, area.left(), area.right(), y, HEADING, 4);
@@ -186,12 +198,15 @@ ReportBlock tanks_block(const ReportData& d) {
             if (accepted)
                 painter.fillRect(QRectF(area.left(), y, area.width(), row),
                                  tank.chosen ? CHOSEN_FILL : ACCEPTED_FILL);
-            const QString texts[] = {
-                QString::number(tank.position + 1), litres_text(tank.litres), kw_text(tank.power_kcal_per_h),
-                kcal_text(tank.power_kcal_per_h),   reheat_text(d, tank),     verdict_text(tank)};
+            const QString texts[] = {QString::number(tank.position + 1),
+                                     litres_text(tank.litres),
+                                     kw_text(tank.power_kcal_per_h),
+                                     kcal_text(tank.power_kcal_per_h),
+                                     reheat_text(d, tank),
+                                     verdict_text(tank)};
             for (int c = 0; c < titles.size(); ++c) {
-                draw(painter, cell(c, y, row), align(c) | Qt::AlignVCenter, texts[c], tank.chosen ? bold : font,
-                     accepted ? INK : MUTED);
+                draw(painter, cell(c, y, row), align(c) | Qt::AlignVCenter, texts[c],
+                     tank.chosen ? bold : font, accepted ? INK : MUTED);
             }
             // The rule above each row, over that row's fill.
             if (tank.position > 0) rule(painter, area.left(), area.right(), y, RULE, 1);
@@ -206,10 +221,14 @@ ReportBlock tanks_block(const ReportData& d) {
 ReportBlock reading_block() {
     const QFont font = report_font(8);
     const QString text = QStringLiteral(
-        "Recalentamiento: tiempo en que la caldera de cada fila calienta el depósito lleno desde la "
-        "temperatura de red hasta la de acumulación, litros × (Tª acumulación − Tª red) / potencia en "
-        "kcal/h. La última columna dice qué haría la barra de volumen de la pantalla al llevarla a ese "
-        "depósito desde el elegido; las zonas sombreadas de la gráfica son los depósitos que admite.");
+        "Recalentamiento: tiempo en que la caldera de cada fila calienta el depósito lleno desde "
+        "la "
+        "temperatura de red hasta la de acumulación, litros × (Tª acumulación − Tª red) / potencia "
+        "en "
+        "kcal/h. La última columna dice qué haría la barra de volumen de la pantalla al llevarla a "
+        "ese "
+        "depósito desde el elegido; las zonas sombreadas de la gráfica son los depósitos que "
+        "admite.");
     auto paint = [=](QPainter& painter, const QRectF& area) {
         draw(painter, area, Qt::AlignLeft | Qt::TextWordWrap, text, font, MUTED);
     };
@@ -220,8 +239,10 @@ ReportBlock reading_block() {
 
 ReportDocument::ReportDocument(ReportData data) : data_(std::move(data)) {
     blocks_ = {header_block(data_),
-               items_block(QStringLiteral("Datos de entrada (como se muestran en pantalla)"), data_.inputs),
-               items_block(QStringLiteral("Valores intermedios del cálculo"), data_.figures), result_block(data_)};
+               items_block(QStringLiteral("Datos de entrada (como se muestran en pantalla)"),
+                           data_.inputs),
+               items_block(QStringLiteral("Valores intermedios del cálculo"), data_.figures),
+               result_block(data_)};
     if (data_.storage_below_legionella_minimum()) blocks_.push_back(note_block(data_));
     blocks_.push_back(chart_block(data_));
     blocks_.push_back(tanks_block(data_));
@@ -249,8 +270,8 @@ std::vector<ReportDocument::Page> ReportDocument::paginate(double content_height
     return pages;
 }
 
-void ReportDocument::paint_page(QPainter& painter, const std::vector<Page>& pages, std::size_t index,
-                                double content_height) const {
+void ReportDocument::paint_page(QPainter& painter, const std::vector<Page>& pages,
+                                std::size_t index, double content_height) const {
     double y = 0;
     for (const ReportBlock* block : pages[index]) {
         block->paint(painter, QRectF(0, y, CONTENT_WIDTH, block->height));
@@ -261,8 +282,9 @@ void ReportDocument::paint_page(QPainter& painter, const std::vector<Page>& page
     rule(painter, 0, CONTENT_WIDTH, top - 10, RULE, 2);
     const QRectF footer(0, top, CONTENT_WIDTH, line_height(font));
     draw(painter, footer, Qt::AlignLeft | Qt::AlignVCenter,
-         QStringLiteral("ZOLTERA · Informe de cálculo · %1 · %2").arg(data_.building, date_text(data_.date)), font,
-         MUTED);
+         QStringLiteral("ZOLTERA · Informe de cálculo · %1 · %2")
+             .arg(data_.building, date_text(data_.date)),
+         font, MUTED);
     draw(painter, footer, Qt::AlignRight | Qt::AlignVCenter,
          QStringLiteral("Página %1 de %2").arg(index + 1).arg(pages.size()), font, MUTED);
 }

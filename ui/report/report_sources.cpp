@@ -64,8 +64,8 @@ template <std::size_t size>
 std::vector<Item> inputs_as_shown(const CalculatorFrame& screen, const Input (&own)[size]) {
     std::vector<Item> items;
     auto add = [&](const Input& input) {
-        items.push_back(
-            {QString::fromUtf8(input.label), shown(screen, input.control), QString::fromUtf8(input.unit)});
+        items.push_back({QString::fromUtf8(input.label), shown(screen, input.control),
+                         QString::fromUtf8(input.unit)});
     };
     for (const Input& input : own) add(input);
     for (const Input& input : SHARED_INPUTS) add(input);
@@ -78,8 +78,8 @@ Item figure(const char* label, double value, int places, const char* unit = "") 
 
 // What every report of a screen with a result starts from.
 template <class Model>
-std::optional<ReportData> start(const CalculatorFrame& screen, const Model& model, const QDate& date,
-                                const char* building) {
+std::optional<ReportData> start(const CalculatorFrame& screen, const Model& model,
+                                const QDate& date, const char* building) {
     if (!shows_result(screen, model)) return std::nullopt;
     const std::optional<TankTable> tanks = model.tank_table();
     if (!tanks) return std::nullopt;

@@ -29,17 +29,22 @@ QString report_text(const ReportData& data) {
     add_items(
         lines, QStringLiteral("Resultado"),
         {{QStringLiteral("Depósito elegido"), litres_text(chosen.litres), QStringLiteral("l")},
-         {QStringLiteral("Potencia de caldera"), kw_text(chosen.power_kcal_per_h), QStringLiteral("kW")},
-         {QStringLiteral("Potencia de caldera"), kcal_text(chosen.power_kcal_per_h), QStringLiteral("kcal/h")},
-         {QStringLiteral("Recalentamiento del depósito lleno"), reheat_text(data, chosen), QString()}});
+         {QStringLiteral("Potencia de caldera"), kw_text(chosen.power_kcal_per_h),
+          QStringLiteral("kW")},
+         {QStringLiteral("Potencia de caldera"), kcal_text(chosen.power_kcal_per_h),
+          QStringLiteral("kcal/h")},
+         {QStringLiteral("Recalentamiento del depósito lleno"), reheat_text(data, chosen),
+          QString()}});
 
     lines << QString() << QStringLiteral("Los 21 depósitos normalizados");
-    lines << row({QStringLiteral("Nº"), QStringLiteral("Volumen (l)"), QStringLiteral("Potencia (kW)"),
-                  QStringLiteral("Potencia (kcal/h)"), QStringLiteral("Recalentamiento (h min)"),
+    lines << row({QStringLiteral("Nº"), QStringLiteral("Volumen (l)"),
+                  QStringLiteral("Potencia (kW)"), QStringLiteral("Potencia (kcal/h)"),
+                  QStringLiteral("Recalentamiento (h min)"),
                   QStringLiteral("Al mover la barra desde el elegido")});
     for (const TankRow& tank : data.tanks) {
-        lines << row({QString::number(tank.position + 1), litres_text(tank.litres), kw_text(tank.power_kcal_per_h),
-                      kcal_text(tank.power_kcal_per_h), reheat_text(data, tank), verdict_text(tank)});
+        lines << row({QString::number(tank.position + 1), litres_text(tank.litres),
+                      kw_text(tank.power_kcal_per_h), kcal_text(tank.power_kcal_per_h),
+                      reheat_text(data, tank), verdict_text(tank)});
     }
     if (data.storage_below_legionella_minimum()) lines << QString() << legionella_note(data);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -16,8 +16,7 @@ namespace zoltera {
 // The four kinds of room, in the order in which their boxes are read.
 enum class RoomType { double_bath, single_bath, double_shower, single_shower };
 inline constexpr std::array<RoomType, 4> ROOM_TYPES = {
-    RoomType::double_bath, RoomType::single_bath, RoomType::double_shower,
-    RoomType::single_shower};
+    RoomType::double_bath, RoomType::single_bath, RoomType::double_shower, RoomType::single_shower};
 
 // The count box of a kind of room (txtnhd, txtnhi, txtnhcdd, txtnhcdi).
 TextBox room_box(RoomType room);
@@ -43,12 +42,12 @@ public:
     double double_shower_rooms = 0, single_shower_rooms = 0;
     double bath_litres = 0, shower_litres = 0;  // litres per bath, per shower
     double total_rooms = 0;
-    double rooms_per_person = 0;  // at most 1
+    double rooms_per_person = 0;            // at most 1
     double bath_uses = 0, shower_uses = 0;  // uses at the peak, by the star rating's shares
     double peak_coefficient = 0, volume_coefficient = 0;  // dimensionless
-    double use_volume = 0;       // litres drawn by all the uses together
-    double peak_flow = 0;        // litres per hour
-    double required_volume = 0;  // litres
+    double use_volume = 0;                                // litres drawn by all the uses together
+    double peak_flow = 0;                                 // litres per hour
+    double required_volume = 0;                           // litres
     // Written by step_volume only, litres.
     double min_by_half_volume = 0, min_by_demand = 0, recommended_min = 0;
 

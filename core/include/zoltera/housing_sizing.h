@@ -13,12 +13,12 @@ namespace zoltera {
 enum class RoomsPerDwelling { by_default, three_or_fewer, four, five, six, more_than_six };
 
 struct HousingInputs {
-    std::string count_text;            // txtnv as it stands
-    double baths_per_dwelling = 1;     // Combo5
-    double showers_per_dwelling = 1;   // Combo6
-    double bath_litres = 150;          // Combo4, litres per bath
+    std::string count_text;                                 // txtnv as it stands
+    double baths_per_dwelling = 1;                          // Combo5
+    double showers_per_dwelling = 1;                        // Combo6
+    double bath_litres = 150;                               // Combo4, litres per bath
     RoomsPerDwelling rooms = RoomsPerDwelling::by_default;  // cbohab
-    WaterTemperatures temperatures;    // Combo1..Combo3
+    WaterTemperatures temperatures;                         // Combo1..Combo3
 };
 
 inline constexpr std::string_view MSG_DWELLINGS =
@@ -28,24 +28,24 @@ inline constexpr std::string_view MSG_APPLIANCES =
 
 class HousingSizing : public SizingModel {
 public:
-    double dwellings = 0;             // as typed, fraction kept
+    double dwellings = 0;  // as typed, fraction kept
     double baths_per_dwelling = 0;
     double showers_per_dwelling = 0;
     // The count box holds an acceptable count: set by its check and by a
     // calculation, which also clears it when it refuses the appliances.
     bool count_ok = false;
-    double appliance_count = 0;       // baths and showers of the whole block
-    double peak_coefficient = 0;      // dimensionless
-    double volume_coefficient = 0;    // dimensionless
+    double appliance_count = 0;     // baths and showers of the whole block
+    double peak_coefficient = 0;    // dimensionless
+    double volume_coefficient = 0;  // dimensionless
     // The occupancy factor compares the rooms of a dwelling (3..6; 0 by
     // default) with the rooms its baths and showers serve (4, 5 or 7).
     double rooms_level = 0;
     double appliance_level = 0;
-    double occupancy_factor = 0;      // 1, 1.5 or 2
-    double bath_litres = 0;           // litres per bath
-    double peak_flow = 0;             // litres per hour at the peak
-    double required_volume = 0;       // litres
-    double peak_hours = 0;            // hours, of the last volume accepted
+    double occupancy_factor = 0;  // 1, 1.5 or 2
+    double bath_litres = 0;       // litres per bath
+    double peak_flow = 0;         // litres per hour at the peak
+    double required_volume = 0;   // litres
+    double peak_hours = 0;        // hours, of the last volume accepted
     // Litres; written by step_volume only.
     double min_by_dwellings = 0, min_by_demand = 0, recommended_min = 0, recommended_max = 0;
 

@@ -25,10 +25,10 @@ namespace zoltera {
 
 class SizingModel {
 public:
-    double volume = 0;           // litres, a series entry once a result exists
-    std::int16_t position = 0;   // the bar's position, 0..20
-    double power = 0;            // expressed in current_unit
-    std::string current_unit;    // "kcal/h", "kW" or empty
+    double volume = 0;          // litres, a series entry once a result exists
+    std::int16_t position = 0;  // the bar's position, 0..20
+    double power = 0;           // expressed in current_unit
+    std::string current_unit;   // "kcal/h", "kW" or empty
     VolumeSeries series;
     // ºC, all 0 until a calculation takes the temperatures chosen.
     WaterTemperatures temperatures{0, 0, 0};

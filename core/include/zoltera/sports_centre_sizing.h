@@ -32,23 +32,20 @@ inline constexpr std::string_view MSG_INPUT_DATA =
 // Every line begins with one blank; the third ends with two, the others
 // with one.
 inline constexpr std::array<std::string_view, 6> OCCUPANCY_NOTICE = {
-    " ATENCIÓN !!! Modificar datos de entrada: ",
-    " · El número de personas por ducha y hora ",
-    " excede del máximo permitido. Se considera  ",
-    " un tiempo de ocupación de 10 minutos por ",
-    " persona y ducha (el tiempo de consumo de ",
-    " agua por ducha es inferior). ",
+    " ATENCIÓN !!! Modificar datos de entrada: ",   " · El número de personas por ducha y hora ",
+    " excede del máximo permitido. Se considera  ", " un tiempo de ocupación de 10 minutos por ",
+    " persona y ducha (el tiempo de consumo de ",   " agua por ducha es inferior). ",
 };
 
 class SportsCentreSizing : public SizingModel {
 public:
-    double showers = 0;            // the showers echo read back as a number
-    double persons_per_hour = 0;   // the persons echo read back as a number
-    double peak_hours = 0;         // hours
-    double shower_flow = 0;        // litres per minute
-    double peak_consumption = 0;   // litres over the peak period
-    double required_volume = 0;    // litres
-    double recommended_max = 0;    // litres; a move up to it or beyond is refused
+    double showers = 0;           // the showers echo read back as a number
+    double persons_per_hour = 0;  // the persons echo read back as a number
+    double peak_hours = 0;        // hours
+    double shower_flow = 0;       // litres per minute
+    double peak_consumption = 0;  // litres over the peak period
+    double required_volume = 0;   // litres
+    double recommended_max = 0;   // litres; a move up to it or beyond is refused
 
     // Litres; a move down to a volume under it is refused, equal is
     // acceptable.

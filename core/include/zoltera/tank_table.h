@@ -11,12 +11,12 @@
 namespace zoltera {
 
 struct TankRow {
-    int position = 0;               // 0..20, the bar's position for this tank
-    double litres = 0;              // nominal volume
-    double power_kcal_per_h = 0;    // boiler power with this tank
+    int position = 0;                             // 0..20, the bar's position for this tank
+    double litres = 0;                            // nominal volume
+    double power_kcal_per_h = 0;                  // boiler power with this tank
     StepOutcome verdict = StepOutcome::accepted;  // what a move there from the chosen tank gives
-                                    // (accepted for the chosen tank itself)
-    bool chosen = false;            // the tank of the result shown
+                                                  // (accepted for the chosen tank itself)
+    bool chosen = false;                          // the tank of the result shown
 };
 
 using TankTable = std::array<TankRow, VOLUME_POSITIONS>;
