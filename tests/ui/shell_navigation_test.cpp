@@ -213,7 +213,9 @@ TEST_F(Navigation, EveryWindowBroughtUpComesToTheFrontEveryTime) {
         QWidget* active = screen(step.active);
         ASSERT_NE(active, nullptr);
         EXPECT_TRUE(active->isVisible());
-        if (step.brought_up) EXPECT_GE(raises.count.value(active), 1) << "not raised";
+        if (step.brought_up) {
+            EXPECT_GE(raises.count.value(active), 1) << "not raised";
+        }
         EXPECT_TRUE(QTest::qWaitForWindowActive(active));
     }
     qApp->removeEventFilter(&raises);
