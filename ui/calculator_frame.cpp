@@ -154,7 +154,7 @@ void CalculatorFrame::wire_shared_controls() {
         if (!action_gate::admits(bar_)) bar_->setSliderPosition(bar_->value());
     });
     // A change of the bar sets the model's position, then runs its step
-    // (which does nothing without a result, so the position must be set here).
+    // (which, without a result, does nothing at all).
     connect(bar_, &QScrollBar::valueChanged, this, [this](int position) {
         model().position = static_cast<std::int16_t>(position);
         model().step_volume(position, shown_unit(), view());

@@ -6,8 +6,8 @@
 //
 // Events and what they run, one handler per change:
 //   textChanged of a count box      -> the screen's check_count (N1)
-//   valueChanged of hscvas          -> the model's step_volume (N2), which
-//                                      takes the new position itself
+//   valueChanged of hscvas          -> the model's position, then its
+//                                      step_volume (N2)
 //   activated of cboun              -> set_power_unit (code writes never do, N3)
 //   an input gaining the focus by the user's move -> clear_results
 // The buttons' clicks and the user's bar moves pass the action gate first

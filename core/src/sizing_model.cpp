@@ -91,7 +91,6 @@ StepOutcome SizingModel::step_by_verdict(int new_position, PowerUnit shown, Sizi
 
 int SizingModel::begin_step(int new_position, SizingView& view) {
     const int kept = std::clamp(new_position, 0, LAST_POSITION);
-    position = static_cast<std::int16_t>(kept);
     view.show_text(TextBox::txtva, general_format(series[kept]));
     return kept;
 }

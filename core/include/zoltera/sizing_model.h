@@ -107,8 +107,9 @@ protected:
     // place is taken and judged by verdict_for_move at once; accepted, it
     // is shown with its power; refused, as refuse() does.
     StepOutcome step_by_verdict(int new_position, PowerUnit shown, SizingView& view);
-    // Every step begins alike: takes the bar's new position (kept within
-    // 0..20), shows its volume at once, and returns the position.
+    // Every step begins alike: shows the volume at the bar's new place (kept
+    // within 0..20) at once and returns the place. The change of the bar has
+    // set `position` already.
     int begin_step(int new_position, SizingView& view);
     // A refusal warns with its message, then moves the bar one place towards
     // the acceptable volumes: up from under the minimum, down from above the
