@@ -36,7 +36,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -57,6 +56,7 @@
 #include "message_boxes.h"
 #include "program.h"
 #include "report/report_actions.h"
+#include "scroll_bar_parts.h"
 #include "shell.h"
 #include "sports_centre_screen.h"
 #include "zoltera/result_display.h"
@@ -64,6 +64,7 @@
 
 using namespace zoltera;
 using namespace zoltera::ui;
+using zoltera::ui::test_support::detail::bar_part;
 
 namespace {
 
@@ -114,21 +115,6 @@ void breach(const std::string& what) {
 void note(const std::string& move) {
     record.recent.push_back(std::to_string(current_move) + " " + move);
     if (record.recent.size() > 25) record.recent.pop_front();
-}
-
-QRect bar_part(const QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
 QPoint random_point_in(Random& random, const QRect& rect) {

@@ -11,12 +11,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <stdexcept>
 
 #include "qt_printers.h"
+#include "scroll_bar_parts.h"
 
 namespace zoltera::ui::test_support {
 
@@ -43,32 +42,6 @@ inline void choose_from_list(QComboBox* combo, const QString& text) {
     // A release on the item chooses it.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
-
-namespace detail {
-
-inline QStyleOptionSlider bar_option(const QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = false;
-    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-    return option;
-}
-
-inline QRect bar_part(const QScrollBar* bar, QStyle::SubControl part) {
-    const QStyleOptionSlider option = bar_option(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
-}  // namespace detail
 
 // One click on the right arrow (up) or the left arrow (down).
 inline void click_arrow(QScrollBar* bar, bool up) {
