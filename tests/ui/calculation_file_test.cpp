@@ -134,8 +134,9 @@ TEST_P(RoundTripTest, ReopeningShowsTheScreenAsItWasSaved) {
         EXPECT_EQ(child<QLineEdit>(screen, "txtva")->text(), QString::fromUtf8(c.litres));
         EXPECT_EQ(child<QLineEdit>(screen, "txtp")->text(), QString::fromUtf8(c.kw));
     }
-    if (trip.kcal && trip.steps == 0)
+    if (trip.kcal && trip.steps == 0) {
         EXPECT_EQ(child<QLineEdit>(screen, "txtp")->text(), QString::fromUtf8(c.kcal));
+    }
 
     // Saved again with Ctrl+S: into the same file, without asking.
     save_keys();
@@ -262,7 +263,7 @@ TEST_F(CalculationFileTest, FiguresThatDifferFromTheSavedOnesAreShownSideBySide)
 // Open fault: after a user's refused move and REINICIAR, the replay of a
 // file whose tank the model refuses shows no result and only the
 // figures' warning (the model's own warning does not come first).
-TEST_F(CalculationFileTest, DISABLED_ATankTheModelRefusesWarnsAsTheUsersMoveDoes) {
+TEST_F(CalculationFileTest, ATankTheModelRefusesWarnsAsTheUsersMoveDoes) {
     const ReportCase& c = report_case("hotel_four_stars");
     QByteArray text = saved_example(c, QStringLiteral("hotel.zoltera"));
     // The user's own move to the first tank, far below the minimum.

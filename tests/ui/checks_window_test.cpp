@@ -49,11 +49,15 @@ QWidget* checks_of(QWidget* screen) {
     return screen->findChild<QWidget*>(QStringLiteral("comprobaciones"));
 }
 
-// F6 on the screen; the window it opens, once active.
+// F6 on the screen; the window it opens, once it has the keyboard. (Its
+// native window counts as active as soon as the screen's is, being the
+// screen's transient child, so waiting for that proves nothing.)
 QWidget* press_f6(QWidget* screen) {
     QTest::keyClick(screen, Qt::Key_F6);
     QWidget* window = checks_of(screen);
-    if (window) EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    if (window) {
+        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    }
     return window;
 }
 
@@ -168,23 +172,24 @@ TEST_F(ChecksHousing, FollowsAStepOfTheBar) {
     EXPECT_TRUE(text_of(window, "checks_summary").contains(QStringLiteral("1000 l")));
 }
 
-// Keyboard only: F6 opens, Tab reaches the bedrooms, an arrow changes them
+// Keyboard only: F6 opens with the keyboard on the bedrooms, Tab goes
+// round the window's controls and back to them, an arrow changes them
 // (4 bedrooms, 5 persons: 20 × 5 × 28 × 0,90 = 2520 l), "Valores por
 // defecto" goes back to 3, Esc closes.
-// Open fault: the window opened by F6 leaves no input with the keyboard,
-// so Tab from the focus widget does not reach the bedrooms.
-TEST_F(ChecksHousing, DISABLED_KeyboardOnly) {
+TEST_F(ChecksHousing, KeyboardOnly) {
     calculate_for(QStringLiteral("20"));
     QWidget* window = press_f6(screen);
     ASSERT_NE(window, nullptr);
     auto* bedrooms = window->findChild<QSpinBox*>(QStringLiteral("checks_bedrooms"));
     ASSERT_NE(bedrooms, nullptr);
-    bool reached = false;
-    for (int tabs = 0; tabs < 4 && !reached; ++tabs) {
+    ASSERT_TRUE(bedrooms->hasFocus()) << "the window opens with the keyboard on its first input";
+    QStringList round;
+    for (int tabs = 0; tabs < 3; ++tabs) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        reached = bedrooms->hasFocus();
+        round << QApplication::focusWidget()->objectName();
     }
-    ASSERT_TRUE(reached) << "Tab reaches the bedrooms";
+    EXPECT_EQ(round, (QStringList{QStringLiteral("checks_defaults"), QStringLiteral("checks_close"),
+                                  QStringLiteral("checks_bedrooms")}));
     QTest::keyClick(bedrooms, Qt::Key_Up);
     EXPECT_EQ(bedrooms->value(), 4);
     EXPECT_EQ(figure(window, QStringLiteral("Demanda de referencia a 60 ºC (sin pérdidas térmicas)")),
@@ -193,8 +198,9 @@ TEST_F(ChecksHousing, DISABLED_KeyboardOnly) {
     click_arrow(bar(), true);
     EXPECT_EQ(bedrooms->value(), 4);
     // Alt+V, the defaults' access key.
+    // An access key clicks its button a moment after the key.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
-    EXPECT_EQ(bedrooms->value(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([bedrooms] { return bedrooms->value() == 3; }));
     EXPECT_EQ(figure(window, QStringLiteral("Demanda de referencia a 60 ºC (sin pérdidas térmicas)")),
               QStringLiteral("2016 l/día"));
 

@@ -107,7 +107,8 @@ protected:
                                   printer.setOutputFileName(print_to);
                                   return true;
                               },
-                              [] { return REPORT_DATE; }});
+                              [] { return REPORT_DATE; },
+                              {}});
         ASSERT_TRUE(folder.isValid());
     }
 

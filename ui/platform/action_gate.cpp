@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
@@ -39,13 +40,20 @@ bool is_user_input(const QEvent* event) {
     }
 }
 
-// An event that asks a button to click, now or later.
+// An event that asks a button to click, now or later. Of the keys, only
+// those that press a focused button do; any other (Ctrl+S with the focus
+// on CALCULAR) asks nothing of it, and taken for a request it would drop
+// the program's own later click of that button once a box had opened.
 bool asks_for_click(const QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
         case QEvent::Shortcut: return true;
+        case QEvent::KeyPress: {
+            const int key = static_cast<const QKeyEvent*>(event)->key();
+            return key == Qt::Key_Space || key == Qt::Key_Select || key == Qt::Key_Return ||
+                   key == Qt::Key_Enter;
+        }
         default: return false;
     }
 }
