@@ -141,6 +141,15 @@ PY
     expect_in "$work/out.csv" "edificio;t_red;t_uso;t_acum;unidad;deposito_l;viviendas"
     tr -d '\r' <"$work/out.csv" | grep -q '^viviendas;10;45;60;kW;750;20;1;1;150;Por defecto;.*;750;3;47;40503;56;$' ||
       fail "saved calculation row: $(cat "$work/out.csv")"
+    # The hotel and sports-centre examples, saved from their screens:
+    # volume, bar position, power in kW and in kcal/h as saved and shown.
+    for example in "hoteles-4-estrellas;2000;6;132;113299" "polideportivo-12-duchas;750;3;153;131381"; do
+      run "$samples/../examples/${example%%;*}.zoltera" -o "$work/out.csv"
+      expect_status 0
+      expect_empty "$err"
+      tr -d '\r' <"$work/out.csv" | grep -q ";${example#*;};[0-9]*;$" ||
+        fail "saved calculation row of ${example%%;*}: $(cat "$work/out.csv")"
+    done
     # A file that is not a calculation is a usage error naming it.
     printf '{"formato": "otro"}' >"$work/otro.zoltera"
     run "$work/otro.zoltera" -o "$work/out.csv"
