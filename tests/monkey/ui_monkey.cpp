@@ -376,6 +376,7 @@ private:
     }
 
     QWidget* keyboard_target() {
+        if (QWidget* list = QApplication::activePopupWidget()) return list;
         QWidget* window = screen();
         QWidget* focus = QApplication::focusWidget();
         return focus && focus->window() == window ? focus : window;
@@ -419,12 +420,22 @@ private:
         if (!file.isEmpty()) QFile::remove(file);
         QGuiApplication::clipboard()->clear();
         const ShownResult shown = shown_result();
+        // The keys go to the window that has the keyboard: with another one
+        // in front (the reference screen opened by VARIOS), the user first
+        // comes back to the calculator screen.
+        if (QApplication::activeWindow() != screen()) {
+            note("back to the screen");
+            screen()->activateWindow();
+            if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == screen(); })) {
+                breach("the calculator screen cannot be brought back to the front");
+                return;
+            }
+        }
+        // An open list takes the keys; the report's keys do nothing there.
+        const bool list_open = QApplication::activePopupWidget() != nullptr;
         QTest::keyClick(keyboard_target(), pressed.key, pressed.modifiers);
         if (OpenBoxes::instance().any()) return;  // a warning: judged by the other checks
-        // The print is pressed but not judged: a print to a file with a
-        // result shown was seen not written here (move 28 of seed
-        // 20261213), an open fault still to be found.
-        if (pressed.key == Qt::Key_P) return;
+        if (list_open) return;
         if (!file.isEmpty()) {
             if ((QFileInfo(file).size() > 0) != shown.shows) {
                 breach(std::string(pressed.file) + (shown.shows ? " not written with a result shown"
