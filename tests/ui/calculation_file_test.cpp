@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QFile>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 #include <QProcess>
 #include <QStandardPaths>
 #include <unistd.h>
@@ -281,6 +283,46 @@ TEST_F(CalculationFileTest, ATankTheModelRefusesWarnsAsTheUsersMoveDoes) {
     files->open_file(path);
     ASSERT_GE(boxes.warnings().size(), 1);
     EXPECT_EQ(boxes.warnings().front(), users.front());
+}
+
+// A file dragged from a file manager onto any control of a calculator
+// screen: a drag that carries a calculation file is taken and opens it; a
+// drag of other files is refused and changes nothing.
+TEST_F(CalculationFileTest, ADroppedCalculationFileOpens) {
+    saved_example(report_case("housing_20_dwellings"), QStringLiteral("viviendas.zoltera"));
+    press("Command4");
+    const QString notes = write(QStringLiteral("notas.txt"), "20 viviendas");
+    QWidget* target = child<QLineEdit>(screen, "txtnv");
+    const QPoint middle = target->rect().center();
+    const auto drag_in = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(target, &enter);
+        bool dropped = false;
+        if (enter.isAccepted()) {
+            QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &drop);
+            dropped = drop.isAccepted();
+        }
+        return enter.isAccepted() && dropped;
+    };
+
+    const QStringList before = screen_state(screen);
+    EXPECT_FALSE(drag_in({QUrl::fromLocalFile(notes)}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen_state(screen), before);
+
+    boxes.clear();
+    EXPECT_TRUE(drag_in({QUrl::fromLocalFile(notes),
+                         QUrl::fromLocalFile(in_folder(QStringLiteral("viviendas.zoltera")))}));
+    // Opened once the drag has ended.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return child<QLineEdit>(screen, "txtva")->text() == QStringLiteral("750"); }));
+    EXPECT_EQ(child<QLineEdit>(screen, "txtnv")->text(), QStringLiteral("20"));
+    EXPECT_EQ(child<QLineEdit>(screen, "txtp")->text(), QStringLiteral("47"));
+    EXPECT_TRUE(boxes.warnings().isEmpty()) << boxes.warnings().join(u'\n').toStdString();
 }
 
 TEST_F(CalculationFileTest, AFileOfAnotherBuildingOpensOnItsScreen) {
