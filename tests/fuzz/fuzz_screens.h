@@ -51,9 +51,17 @@ void type_into(View& view, TextBox box, const std::string& text) {
     for (const char key : text) view.set_text(box, view.text(box) + key);
 }
 
-template <class View>
-void restore_unit(View& view) {
-    view.choices[ComboBox::cboun] = "kW";  // a code write: the model converts nothing
+// REINICIAR: the model's own view calls, then what the screen's frame does
+// besides them (the unit back to kW by a code write, which the model does
+// not convert; the inputs back to the screen's first ones; the results
+// cleared, the bar too where the screen disables it).
+template <class Harness, class Inputs>
+void restart_screen(Harness& harness, bool bar_too) {
+    auto& view = harness.view;
+    harness.model.restart(view);
+    view.choices[ComboBox::cboun] = "kW";
+    harness.inputs = Inputs{};
+    clear_results(harness, bar_too);
 }
 
 struct HousingScreen {
@@ -80,13 +88,7 @@ struct HousingScreen {
     }
     void focus(int input) { clear_results(harness, input % 2 != 0); }  // txtnv keeps the bar
     void calculate() { harness.press_calculate(); }
-    void restart() {
-        auto& view = harness.view;
-        harness.model.restart(view);
-        restore_unit(view);
-        harness.inputs = HousingInputs{};
-        clear_results(harness, false);
-    }
+    void restart() { restart_screen<HousingHarness, HousingInputs>(harness, false); }
 };
 
 struct HotelScreen {
@@ -113,13 +115,7 @@ struct HotelScreen {
     }
     void focus(int) { clear_results(harness, true); }
     void calculate() { harness.press_calculate(); }
-    void restart() {
-        auto& view = harness.view;
-        harness.model.restart(view);
-        restore_unit(view);
-        harness.inputs = HotelInputs{};
-        clear_results(harness, true);
-    }
+    void restart() { restart_screen<HotelHarness, HotelInputs>(harness, true); }
 };
 
 struct SportsCentreScreen {
@@ -146,12 +142,8 @@ struct SportsCentreScreen {
     void focus(int) { clear_results(harness, true); }
     void calculate() { harness.press_calculate(); }
     void restart() {
-        auto& view = harness.view;
-        harness.model.restart(view);
-        restore_unit(view);
-        harness.inputs = SportsCentreInputs{};
+        restart_screen<SportsCentreHarness, SportsCentreInputs>(harness, true);
         harness.flow_entry = "12";
-        clear_results(harness, true);
     }
 };
 
