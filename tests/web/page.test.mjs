@@ -116,6 +116,121 @@ test("the unit list converts the power, and REINICIAR empties the results", asyn
   assert.equal(await page.evaluate(() => document.activeElement.id), "viviendas-txtnv");
 });
 
+// The desktop's file of the housing worked example (docs/examples).
+const EXAMPLE = fs.readFileSync(new URL("../../docs/examples/viviendas-20.zoltera", import.meta.url), "utf8");
+
+// Opens a file through the page's file chooser, as a user picks it.
+async function openFile(name, text) {
+  await page.setInputFiles("#abrir", { name, mimeType: "application/x-zoltera", buffer: Buffer.from(text, "utf8") });
+  // The page empties the chooser once the file is dealt with.
+  await page.waitForFunction(() => document.getElementById("abrir").value === "");
+}
+
+// What a calculator shows: its count boxes, lists, result boxes and bar.
+function shownState(key) {
+  return page.evaluate((k) => {
+    const section = document.getElementById(`${k}-calculadora`);
+    const state = {};
+    for (const c of section.querySelectorAll("input[type=text], select, input[type=range]")) {
+      state[c.id.slice(k.length + 1)] = c.tagName === "SELECT" ? c.options[c.selectedIndex].text : c.value;
+    }
+    state.tab = document.querySelector("[role=tab][aria-selected=true]").id;
+    return state;
+  }, key);
+}
+
+test("a calculation saved and opened again shows the same figures, in its building and unit", async () => {
+  const cases = [
+    { key: "viviendas", typed: { txtnv: "20" }, picks: { cboun: "kcal/h" }, edificio: "viviendas",
+      shown: { txtnv: "20", txtva: "750", txtp: "40503", hscvas: "3", cboun: "kcal/h" } },
+    { key: "hoteles", typed: { txtnhd: "40", txtnhi: "10" }, picks: { cboes: "4" }, edificio: "hoteles",
+      shown: { txtnhd: "40", txtnhi: "10", cboes: "4", txtva: "2000", txtp: "132", hscvas: "6", cboun: "kW" } },
+    { key: "polideportivos", typed: { txtnd: "12", txtmdh: "60" }, picks: {}, edificio: "polideportivo",
+      shown: { txtnd: "12", txtmdh: "60", txtva: "750", txtp: "153", hscvas: "3", cboun: "kW" } },
+  ];
+  for (const c of cases) {
+    await open(c.key);
+    for (const [name, text] of Object.entries(c.typed)) {
+      await page.click(`#${c.key}-${name}`);
+      await page.keyboard.type(text);
+    }
+    await page.click(`#${c.key}-Command1`);
+    for (const [name, label] of Object.entries(c.picks)) await page.selectOption(`#${c.key}-${name}`, { label });
+    if (c.key === "hoteles") await page.click(`#${c.key}-Command1`);
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#guardar")]);
+    assert.match(download.suggestedFilename(), new RegExp(`^${c.edificio}-\\d{4}-\\d{2}-\\d{2}\\.zoltera$`), c.key);
+    const text = fs.readFileSync(await download.path(), "utf8");
+    const saved = JSON.parse(text);
+    assert.equal(saved.formato, "zoltera-calculo", c.key);
+    assert.equal(saved.edificio, c.edificio, c.key);
+    assert.deepEqual([String(saved.resultado.volumen), String(saved.resultado.potencia), saved.resultado.unidad],
+      [c.shown.txtva, c.shown.txtp, c.shown.cboun], c.key);
+    // A fresh page on another building: opening brings the calculation's own.
+    await open(c.key === "viviendas" ? "hoteles" : "viviendas");
+    await openFile(download.suggestedFilename(), text);
+    assert.deepEqual(dialogs, [], c.key);
+    const state = await shownState(c.key);
+    for (const [name, expected] of Object.entries(c.shown)) assert.equal(state[name], expected, `${c.key} ${name}`);
+    assert.equal(state.tab, `tab-${c.key}`, c.key);
+  }
+});
+
+test("the desktop's file of the housing example opens with its figures", async () => {
+  await open("polideportivos");
+  await openFile("viviendas-20.zoltera", EXAMPLE);
+  assert.deepEqual(dialogs, []);
+  const state = await shownState("viviendas");
+  assert.deepEqual([state.tab, state.txtnv, state.Combo5, state.Combo6, state.Combo4, state.cbohab, state.txtva, state.txtp,
+    state.hscvas, state.cboun], ["tab-viviendas", "20", "1", "1", "150", "Por defecto", "750", "47", "3", "kW"]);
+});
+
+test("a file whose saved figures differ opens with a warning that shows both", async () => {
+  await open("viviendas");
+  await openFile("editado.zoltera", EXAMPLE.replace(`"potencia": 47`, `"potencia": 50`));
+  assert.deepEqual(dialogs, ["Los resultados del cálculo «editado.zoltera» no coinciden con los que da ahora el programa.\n" +
+    "Guardados: 750 l, 50 kW.\nCalculados ahora: 750 l, 47 kW."]);
+  assert.deepEqual([await value("viviendas", "txtva"), await value("viviendas", "txtp")], ["750", "47"]);
+});
+
+test("a bad file gives the core's warning and leaves the page as it was", async () => {
+  const sports = EXAMPLE.replace(`"edificio": "viviendas"`, `"edificio": "polideportivo"`).replace(/"datos": \{[^}]*\}/,
+    `"datos": { "duchas": "12", "litros_por_minuto": 12, "horas_punta": 4, "personas_por_hora": "6000", "afluencia": "Distribuida en 1 hora" }`);
+  const hotel = EXAMPLE.replace(`"edificio": "viviendas"`, `"edificio": "hoteles"`).replace(/"datos": \{[^}]*\}/,
+    `"datos": { "dobles_con_bañera": "", "individuales_con_bañera": "", "dobles_con_ducha": "", "individuales_con_ducha": "", "litros_por_bañera": 150, "estrellas": "4" }`);
+  const cases = [
+    ["vacio.zoltera", "", "el archivo está vacío."],
+    ["nota.zoltera", "Cálculo de 20 viviendas", "el archivo no es JSON válido (error en el byte 1)."],
+    ["hoja.zoltera", EXAMPLE.replace(`"zoltera-calculo"`, `"hoja-de-calculo"`),
+      "no es un cálculo de ZOLTERA: el campo «formato» es «hoja-de-calculo» y debe ser «zoltera-calculo»."],
+    ["frio.zoltera", EXAMPLE.replace(`"red": 10`, `"red": 4`),
+      "el campo «temperaturas.red» (4 ºC) no es ninguna de las temperaturas de la pantalla: de 5 a 15 ºC."],
+    ["barra.zoltera", EXAMPLE.replace(`"posicion": 3`, `"posicion": 21`),
+      "el campo «resultado.posicion» (21) debe estar entre 0 y 20, las posiciones de la barra."],
+    ["hotel-vacio.zoltera", hotel,
+      "sus datos no dan ningún resultado. Introduzca un valor númerico válido para el número de habitaciones."],
+  ];
+  await open("viviendas");
+  await page.click("#viviendas-txtnv");
+  await page.keyboard.type("30");
+  await page.click("#viviendas-Command1");
+  const before = await shownState("viviendas");
+  const hotelBefore = await shownState("hoteles");
+  assert.equal(before.txtva, "1000");
+  for (const [name, text, why] of cases) {
+    dialogs = [];
+    await openFile(name, text);
+    assert.deepEqual(dialogs, [`No se puede abrir el cálculo «${name}»: ${why}`], name);
+    assert.deepEqual(await shownState("viviendas"), before, name);
+    assert.deepEqual(await shownState("hoteles"), hotelBefore, name);
+  }
+  // Far more persons an hour than 12 showers serve: the model's own notice.
+  dialogs = [];
+  await openFile("lleno.zoltera", sports);
+  assert.equal(dialogs.length, 1);
+  assert.match(dialogs[0], /^No se puede abrir el cálculo «lleno\.zoltera»: sus datos no dan ningún resultado\. .*excede del máximo permitido/s);
+  assert.deepEqual(await shownState("viviendas"), before);
+});
+
 // A small seeded generator, so that a failing case can be replayed.
 function generator(seed) {
   let s = seed >>> 0;
