@@ -231,6 +231,70 @@ test("a bad file gives the core's warning and leaves the page as it was", async 
   assert.deepEqual(await shownState("viviendas"), before);
 });
 
+// The figures of the "Comprobaciones" as the page shows them, in order.
+const checkValues = (key) => page.$$eval(`#${key}-checks-cifras tbody tr td:nth-child(2)`, (tds) => tds.map((td) => td.textContent));
+
+test("the current rules' checks of the three worked examples, and their inputs", async () => {
+  // Worked by hand from the results shown (tank and power): 20 dwellings of
+  // three bedrooms, 80 persons × 28 l × 0,90; 40 double and 10 single rooms
+  // of a four-star hotel, 90 persons × 55 l; 60 persons an hour over 4 hours
+  // of peak, 240 users × 21 l; heat at 1,163 Wh per litre and kelvin.
+  const cases = [
+    { key: "viviendas", typed: { txtnv: "20" }, picks: {},
+      values: ["80 personas", "28 l/día·persona", "0,9", "2016 l/día", "2016 l/día", "117,2 kWh/día", "0,37", "0,93 h", "0,19 h"],
+      holds: ["false", "true"], input: "3", inputDefault: "Por defecto, 3 dormitorios (tabla a-Anejo F: 4 personas)",
+      change: "2", changed: "1512 l/día" },
+    { key: "hoteles", typed: { txtnhd: "40", txtnhi: "10" }, picks: { cboes: "4" },
+      values: ["90 personas", "55 l/día·persona", "1", "4950 l/día", "4950 l/día", "287,8 kWh/día", "0,4", "0,88 h", "0,18 h"],
+      holds: ["true", "true"], input: "Hotel **** (55 l/día·persona)",
+      inputDefault: "Por defecto, la de las estrellas del hotel: Hotel **** (55 l/día·persona)",
+      change: { label: "Hotel ***** (69 l/día·persona)" }, changed: "6210 l/día" },
+    { key: "polideportivos", typed: { txtnd: "12", txtmdh: "60" }, picks: {},
+      values: ["240 personas/día", "21 l/día·persona", "1", "5040 l/día", "5040 l/día", "293,1 kWh/día", "0,15", "0,29 h", "0,06 h"],
+      holds: ["true", "true"], input: "240", inputDefault: "Por defecto, personas por hora × horas de punta: 240 personas/día",
+      change: "100", changed: "2100 l/día" },
+  ];
+  for (const c of cases) {
+    await open(c.key);
+    await page.click(`#${c.key}-comprobaciones summary`);
+    assert.equal(await page.textContent(`#${c.key}-checks-resumen`), "Sin cálculo.", c.key);
+    assert.equal(await page.isHidden(`#${c.key}-checks-cifras`), true, c.key);
+    for (const [name, text] of Object.entries(c.typed)) {
+      await page.click(`#${c.key}-${name}`);
+      await page.keyboard.type(text);
+    }
+    for (const [name, label] of Object.entries(c.picks)) await page.selectOption(`#${c.key}-${name}`, { label });
+    await page.click(`#${c.key}-Command1`);
+    assert.deepEqual(await checkValues(c.key), c.values, c.key);
+    assert.deepEqual(await page.$$eval(`#${c.key}-checks-legionela tbody tr`, (trs) => trs.map((tr) => tr.dataset.holds)),
+      c.holds, c.key);
+    const input = `#${c.key}-checks-entrada`;
+    const inputShown = () => page.$eval(input, (e) => (e.tagName === "SELECT" ? e.options[e.selectedIndex].text : e.value));
+    assert.equal(await inputShown(), c.input, c.key);
+    assert.equal(await page.textContent(`#${c.key}-checks-defecto-texto`), c.inputDefault, c.key);
+    if (typeof c.change === "string") await page.fill(input, c.change); else await page.selectOption(input, c.change);
+    await page.dispatchEvent(input, "change");
+    assert.equal((await checkValues(c.key))[3], c.changed, c.key);
+    await page.click(`#${c.key}-checks-defecto`);
+    assert.deepEqual(await checkValues(c.key), c.values, c.key);
+    assert.equal(await inputShown(), c.input, c.key);
+    // REINICIAR leaves nothing to check.
+    await page.click(`#${c.key}-Command4`);
+    assert.equal(await page.textContent(`#${c.key}-checks-resumen`), "Sin cálculo.", c.key);
+  }
+});
+
+test("the checks remark where the housing method's coefficient grows with the block", async () => {
+  await open("viviendas");
+  await page.click("#viviendas-txtnv");
+  await page.keyboard.type("150");
+  await page.click("#viviendas-Command1");
+  await page.click("#viviendas-comprobaciones summary");
+  const remark = await page.textContent("#viviendas-checks-metodo");
+  assert.ok(remark.startsWith("Método clásico: Con 300 bañeras y duchas, el coeficiente de simultaneidad de punta"), remark);
+  assert.equal(await page.isVisible("#viviendas-checks-metodo"), true);
+});
+
 // A small seeded generator, so that a failing case can be replayed.
 function generator(seed) {
   let s = seed >>> 0;
