@@ -362,18 +362,51 @@ function runCase(fields) {
     notice.hidden ? "" : notice.textContent.split("\n").map((l) => `${l}~`).join(""), rows.join("")].join("|");
 }
 
+// The first cases each in their own round trip, their warnings the
+// browser's real dialogs; the rest many to a round trip, the page's
+// warnings kept in order by a stand-in for window.alert that the page
+// calls just as it calls the browser's (which the driver would answer at
+// once anyway). Either way every action goes through the page's controls.
+const REAL_DIALOG_CASES = 150;
+const CASES_PER_TRIP = 200;
+
 test(`the page's figures equal the native core's for ${CASES} random cases`, async () => {
   const cases = randomCases(CASES);
   const native = execFileSync(PAGE_FIGURES, { input: cases.join("\n") + "\n", maxBuffer: 1 << 28 }).toString().split("\n");
   let compared = 0;
   // One loaded page, as the native tool keeps one calculator per building.
   await open("viviendas");
-  for (let i = 0; i < cases.length; i++) {
+  const first = Math.min(REAL_DIALOG_CASES, cases.length);
+  for (let i = 0; i < first; i++) {
     const fields = cases[i].split("\t");
     dialogs = [];
     const shown = await page.evaluate(runCase, fields);
     assert.equal(`${dialogs.join(" / ")}|${shown}`, native[i], `case ${i}: ${cases[i]}`);
     compared++;
+  }
+  await page.evaluate(`window.zolteraCase = ${runCase}`);
+  for (let from = first; from < cases.length; from += CASES_PER_TRIP) {
+    const trip = cases.slice(from, from + CASES_PER_TRIP).map((c) => c.split("\t"));
+    dialogs = [];
+    const shown = await page.evaluate((list) => {
+      const browserAlert = window.alert;
+      let warnings = [];
+      window.alert = (message) => { warnings.push(String(message)); };
+      try {
+        return list.map((fields) => {
+          warnings = [];
+          const figures = window.zolteraCase(fields);
+          return `${warnings.join(" / ")}|${figures}`;
+        });
+      } finally {
+        window.alert = browserAlert;
+      }
+    }, trip);
+    assert.deepEqual(dialogs, [], "no dialog of the browser's while its stand-in answers");
+    for (let k = 0; k < shown.length; k++) {
+      assert.equal(shown[k], native[from + k], `case ${from + k}: ${cases[from + k]}`);
+      compared++;
+    }
   }
   assert.equal(compared, CASES);
 });
