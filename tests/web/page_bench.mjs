@@ -54,6 +54,7 @@ const MEASURE = `(() => {
     const span = (e) => e ? [Math.round(e.startTime), Math.round(e.responseEnd)] : null;
     const paint = performance.getEntriesByName("first-contentful-paint")[0];
     window.__bench = { ready, result, shown: performance.now(),
+      module: performance.getEntriesByName("zoltera-module")[0]?.startTime,
       domContentLoaded: performance.getEntriesByType("navigation")[0]?.domContentLoadedEventEnd,
       firstPaint: paint ? paint.startTime : null,
       js: span(at("zoltera.js")), wasm: span(at("zoltera.wasm")), page: span(at("page.js")), css: span(at("zoltera.css")) };
@@ -98,7 +99,8 @@ const show = (name, runs) => {
   };
   const span = (k) => runs.some((r) => r[k]) ? `${k} ${m((r) => r[k]?.[0]).toFixed(0)}–${m((r) => r[k]?.[1]).toFixed(0)}` : "";
   console.log(`${name}: medians over ${RUNS} loads, ms from navigation: ready ${m((r) => r.ready).toFixed(0)}, ` +
-    `result ${m((r) => r.result).toFixed(0)}, shown ${m((r) => r.shown).toFixed(0)}; ` +
+    `result ${m((r) => r.result).toFixed(0)}, shown ${m((r) => r.shown).toFixed(0)}` +
+    (runs.some((r) => r.module) ? `, module instantiated ${m((r) => r.module).toFixed(0)}; ` : "; ") +
     `DOMContentLoaded ${m((r) => r.domContentLoaded).toFixed(0)}, first paint ${m((r) => r.firstPaint).toFixed(0)}; ` +
     `fetched: ${["css", "js", "page", "wasm"].map(span).filter(Boolean).join(", ")}`);
   return m((r) => r.shown);

@@ -371,8 +371,24 @@ function calculationFiles(module, pages, show) {
   return { open, save };
 }
 
+// The module compiled by the page's head, instantiated here; where that
+// failed, the module's own loader tries again.
+function loadModule() {
+  const compiled = window.zolteraModule;
+  if (!compiled) return createZoltera();
+  return compiled.then(
+    (wasm) => createZoltera({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
+        return {};
+      },
+    }),
+    () => createZoltera());
+}
+
 async function start() {
-  const module = await createZoltera();
+  const module = await loadModule();
+  performance.mark("zoltera-module");
   const layout = JSON.parse(module.layout());
   const nav = document.getElementById("edificios");
   nav.setAttribute("role", "tablist");
