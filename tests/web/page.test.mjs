@@ -54,7 +54,8 @@ after(async () => {
 let loads = 0;
 async function open(key) {
   await page.goto(`${address}?carga=${++loads}#${key}`);
-  await page.waitForSelector("html[data-ready=true]");
+  // Every calculator built, not only the one shown first.
+  await page.waitForSelector("html[data-complete=true]");
   dialogs = [];
 }
 

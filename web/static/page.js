@@ -324,9 +324,9 @@ class CalculatorPage {
 // Opening and saving calculation files (.zoltera): the core reads and
 // writes them; the page only hands over the bytes and offers the text
 // for download.
-function calculationFiles(module, pages, show) {
+function calculationFiles(module, pageOf, shownKey, show) {
   const status = document.getElementById("archivo-estado");
-  const shown = () => pages.find((p) => !p.section.hidden);
+  const shown = () => pageOf(shownKey());
   // Today, AAAA-MM-DD, as the desktop dates a saved file.
   const today = () => {
     const d = new Date();
@@ -357,7 +357,7 @@ function calculationFiles(module, pages, show) {
       return;
     }
     show(reading.key, false);
-    const page = pages.find((p) => p.key === reading.key);
+    const page = pageOf(reading.key);
     page.act(() => page.calculator.openFile(file.name, bytes));
     status.textContent = `Abierto ${file.name}.`;
   }
@@ -393,39 +393,52 @@ async function start() {
   const nav = document.getElementById("edificios");
   nav.setAttribute("role", "tablist");
   document.getElementById("cargando").remove();
-  const pages = layout.screens.map((s) => new CalculatorPage(module, layout, s));
-  const tabs = pages.map((p) => {
-    const tab = element("button", { type: "button", role: "tab", id: `tab-${p.key}`, "aria-controls": p.id("calculadora"),
-      text: p.screen.heading.split(" ")[0] });
-    tab.addEventListener("click", () => show(p.key, true));
+  // Each calculator is built when first shown; the others once the first
+  // can be used.
+  const pages = new Map();
+  const pageOf = (key) => {
+    if (!pages.has(key)) pages.set(key, new CalculatorPage(module, layout, layout.screens.find((s) => s.key === key)));
+    return pages.get(key);
+  };
+  const keys = layout.screens.map((s) => s.key);
+  const tabs = layout.screens.map((s) => {
+    const tab = element("button", { type: "button", role: "tab", id: `tab-${s.key}`, "aria-controls": `${s.key}-calculadora`,
+      text: s.heading.split(" ")[0] });
+    tab.addEventListener("click", () => show(s.key, true));
     nav.append(tab);
     return tab;
   });
+  let shownKey;
   function show(key, focus) {
-    pages.forEach((p, i) => {
-      const on = p.key === key;
-      p.section.hidden = !on;
-      tabs[i].setAttribute("aria-selected", String(on));
-      tabs[i].tabIndex = on ? 0 : -1;
-      if (on) p.section.setAttribute("role", "tabpanel");
+    const shown = pageOf(key);
+    shownKey = key;
+    for (const p of pages.values()) p.section.hidden = p !== shown;
+    shown.section.setAttribute("role", "tabpanel");
+    keys.forEach((k, i) => {
+      tabs[i].setAttribute("aria-selected", String(k === key));
+      tabs[i].tabIndex = k === key ? 0 : -1;
     });
     if (history.replaceState) history.replaceState(null, "", `#${key}`);
-    if (focus) pages.find((p) => p.key === key).control(pages.find((p) => p.key === key).screen.inputs[0].name).focus();
+    if (focus) shown.control(shown.screen.inputs[0].name).focus();
   }
   nav.addEventListener("keydown", (e) => {
     const at = tabs.indexOf(document.activeElement);
     if (at < 0 || (e.key !== "ArrowRight" && e.key !== "ArrowLeft")) return;
     const next = (at + (e.key === "ArrowRight" ? 1 : tabs.length - 1)) % tabs.length;
     tabs[next].focus();
-    show(pages[next].key, false);
+    show(keys[next], false);
   });
   const wanted = location.hash.slice(1);
-  show(pages.some((p) => p.key === wanted) ? wanted : pages[0].key, false);
-  const files = calculationFiles(module, pages, show);
+  show(keys.includes(wanted) ? wanted : keys[0], false);
+  const files = calculationFiles(module, pageOf, () => shownKey, show);
   document.getElementById("archivo").hidden = false;
   window.zoltera = { pages, show, files };
   performance.mark("zoltera-ready");
   document.documentElement.dataset.ready = "true";
+  setTimeout(() => {
+    keys.forEach(pageOf);
+    document.documentElement.dataset.complete = "true";
+  }, 0);
 }
 
 start();
