@@ -129,6 +129,13 @@ if (process.env.SCREENSHOTS) {
       await shot.screenshot({ path: path.join(process.env.SCREENSHOTS, `web_${key}_${width}.png`), fullPage: true });
     }
   }
+  // The housing example's checks of the current rules, opened.
+  await shot.goto(`${base}?checks#viviendas`);
+  await shot.waitForSelector("html[data-ready=true]");
+  await shot.fill("#viviendas-txtnv", "20");
+  await shot.click("#viviendas-Command1");
+  await shot.click("#viviendas-comprobaciones summary");
+  await shot.locator("#viviendas-comprobaciones").screenshot({ path: path.join(process.env.SCREENSHOTS, "web_viviendas_comprobaciones.png") });
   await context.close();
 }
 server.close();
