@@ -363,6 +363,8 @@ function calculationFiles(module, pageOf, shownKey, show) {
   }
   const chooser = document.getElementById("abrir");
   chooser.addEventListener("change", async () => {
+    // The key or click that opened the chooser moved into no input.
+    userMoving = false;
     const file = chooser.files[0];
     if (file) await open(file);
     chooser.value = "";  // the same file may be opened again
@@ -371,23 +373,9 @@ function calculationFiles(module, pageOf, shownKey, show) {
   return { open, save };
 }
 
-// The module compiled by the page's head, instantiated here; where that
-// failed, the module's own loader tries again.
-function loadModule() {
-  const compiled = window.zolteraModule;
-  if (!compiled) return createZoltera();
-  return compiled.then(
-    (wasm) => createZoltera({
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
-        return {};
-      },
-    }),
-    () => createZoltera());
-}
-
 async function start() {
-  const module = await loadModule();
+  // Instantiated by the page's head (index.html).
+  const module = await window.zolteraReady;
   performance.mark("zoltera-module");
   const layout = JSON.parse(module.layout());
   const nav = document.getElementById("edificios");
