@@ -54,7 +54,8 @@ after(async () => {
 let loads = 0;
 async function open(key) {
   await page.goto(`${address}?carga=${++loads}#${key}`);
-  await page.waitForSelector("html[data-ready=true]");
+  // Every calculator built, not only the one shown first.
+  await page.waitForSelector("html[data-complete=true]");
   dialogs = [];
 }
 
@@ -114,6 +115,185 @@ test("the unit list converts the power, and REINICIAR empties the results", asyn
   assert.equal(await page.$eval("#viviendas-hscvas", (b) => b.disabled), true);
   assert.equal(await page.$$eval("#viviendas-tabla tbody tr", (rows) => rows.length), 0);
   assert.equal(await page.evaluate(() => document.activeElement.id), "viviendas-txtnv");
+});
+
+// The desktop's file of the housing worked example (docs/examples).
+const EXAMPLE = fs.readFileSync(new URL("../../docs/examples/viviendas-20.zoltera", import.meta.url), "utf8");
+
+// Opens a file through the page's file chooser, as a user picks it.
+async function openFile(name, text) {
+  await page.setInputFiles("#abrir", { name, mimeType: "application/x-zoltera", buffer: Buffer.from(text, "utf8") });
+  // The page empties the chooser once the file is dealt with.
+  await page.waitForFunction(() => document.getElementById("abrir").value === "");
+}
+
+// What a calculator shows: its count boxes, lists, result boxes and bar.
+function shownState(key) {
+  return page.evaluate((k) => {
+    const section = document.getElementById(`${k}-calculadora`);
+    const state = {};
+    for (const c of section.querySelectorAll("input[type=text], select, input[type=range]")) {
+      state[c.id.slice(k.length + 1)] = c.tagName === "SELECT" ? c.options[c.selectedIndex].text : c.value;
+    }
+    state.tab = document.querySelector("[role=tab][aria-selected=true]").id;
+    return state;
+  }, key);
+}
+
+test("a calculation saved and opened again shows the same figures, in its building and unit", async () => {
+  const cases = [
+    { key: "viviendas", typed: { txtnv: "20" }, picks: { cboun: "kcal/h" }, edificio: "viviendas",
+      shown: { txtnv: "20", txtva: "750", txtp: "40503", hscvas: "3", cboun: "kcal/h" } },
+    { key: "hoteles", typed: { txtnhd: "40", txtnhi: "10" }, picks: { cboes: "4" }, edificio: "hoteles",
+      shown: { txtnhd: "40", txtnhi: "10", cboes: "4", txtva: "2000", txtp: "132", hscvas: "6", cboun: "kW" } },
+    { key: "polideportivos", typed: { txtnd: "12", txtmdh: "60" }, picks: {}, edificio: "polideportivo",
+      shown: { txtnd: "12", txtmdh: "60", txtva: "750", txtp: "153", hscvas: "3", cboun: "kW" } },
+  ];
+  for (const c of cases) {
+    await open(c.key);
+    for (const [name, text] of Object.entries(c.typed)) {
+      await page.click(`#${c.key}-${name}`);
+      await page.keyboard.type(text);
+    }
+    await page.click(`#${c.key}-Command1`);
+    for (const [name, label] of Object.entries(c.picks)) await page.selectOption(`#${c.key}-${name}`, { label });
+    if (c.key === "hoteles") await page.click(`#${c.key}-Command1`);
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#guardar")]);
+    assert.match(download.suggestedFilename(), new RegExp(`^${c.edificio}-\\d{4}-\\d{2}-\\d{2}\\.zoltera$`), c.key);
+    const text = fs.readFileSync(await download.path(), "utf8");
+    const saved = JSON.parse(text);
+    assert.equal(saved.formato, "zoltera-calculo", c.key);
+    assert.equal(saved.edificio, c.edificio, c.key);
+    assert.deepEqual([String(saved.resultado.volumen), String(saved.resultado.potencia), saved.resultado.unidad],
+      [c.shown.txtva, c.shown.txtp, c.shown.cboun], c.key);
+    // A fresh page on another building: opening brings the calculation's own.
+    await open(c.key === "viviendas" ? "hoteles" : "viviendas");
+    await openFile(download.suggestedFilename(), text);
+    assert.deepEqual(dialogs, [], c.key);
+    const state = await shownState(c.key);
+    for (const [name, expected] of Object.entries(c.shown)) assert.equal(state[name], expected, `${c.key} ${name}`);
+    assert.equal(state.tab, `tab-${c.key}`, c.key);
+  }
+});
+
+test("the desktop's file of the housing example opens with its figures", async () => {
+  await open("polideportivos");
+  await openFile("viviendas-20.zoltera", EXAMPLE);
+  assert.deepEqual(dialogs, []);
+  const state = await shownState("viviendas");
+  assert.deepEqual([state.tab, state.txtnv, state.Combo5, state.Combo6, state.Combo4, state.cbohab, state.txtva, state.txtp,
+    state.hscvas, state.cboun], ["tab-viviendas", "20", "1", "1", "150", "Por defecto", "750", "47", "3", "kW"]);
+});
+
+test("a file whose saved figures differ opens with a warning that shows both", async () => {
+  await open("viviendas");
+  await openFile("editado.zoltera", EXAMPLE.replace(`"potencia": 47`, `"potencia": 50`));
+  assert.deepEqual(dialogs, ["Los resultados del cálculo «editado.zoltera» no coinciden con los que da ahora el programa.\n" +
+    "Guardados: 750 l, 50 kW.\nCalculados ahora: 750 l, 47 kW."]);
+  assert.deepEqual([await value("viviendas", "txtva"), await value("viviendas", "txtp")], ["750", "47"]);
+});
+
+test("a bad file gives the core's warning and leaves the page as it was", async () => {
+  const sports = EXAMPLE.replace(`"edificio": "viviendas"`, `"edificio": "polideportivo"`).replace(/"datos": \{[^}]*\}/,
+    `"datos": { "duchas": "12", "litros_por_minuto": 12, "horas_punta": 4, "personas_por_hora": "6000", "afluencia": "Distribuida en 1 hora" }`);
+  const hotel = EXAMPLE.replace(`"edificio": "viviendas"`, `"edificio": "hoteles"`).replace(/"datos": \{[^}]*\}/,
+    `"datos": { "dobles_con_bañera": "", "individuales_con_bañera": "", "dobles_con_ducha": "", "individuales_con_ducha": "", "litros_por_bañera": 150, "estrellas": "4" }`);
+  const cases = [
+    ["vacio.zoltera", "", "el archivo está vacío."],
+    ["nota.zoltera", "Cálculo de 20 viviendas", "el archivo no es JSON válido (error en el byte 1)."],
+    ["hoja.zoltera", EXAMPLE.replace(`"zoltera-calculo"`, `"hoja-de-calculo"`),
+      "no es un cálculo de ZOLTERA: el campo «formato» es «hoja-de-calculo» y debe ser «zoltera-calculo»."],
+    ["frio.zoltera", EXAMPLE.replace(`"red": 10`, `"red": 4`),
+      "el campo «temperaturas.red» (4 ºC) no es ninguna de las temperaturas de la pantalla: de 5 a 15 ºC."],
+    ["barra.zoltera", EXAMPLE.replace(`"posicion": 3`, `"posicion": 21`),
+      "el campo «resultado.posicion» (21) debe estar entre 0 y 20, las posiciones de la barra."],
+    ["hotel-vacio.zoltera", hotel,
+      "sus datos no dan ningún resultado. Introduzca un valor númerico válido para el número de habitaciones."],
+  ];
+  await open("viviendas");
+  await page.click("#viviendas-txtnv");
+  await page.keyboard.type("30");
+  await page.click("#viviendas-Command1");
+  const before = await shownState("viviendas");
+  const hotelBefore = await shownState("hoteles");
+  assert.equal(before.txtva, "1000");
+  for (const [name, text, why] of cases) {
+    dialogs = [];
+    await openFile(name, text);
+    assert.deepEqual(dialogs, [`No se puede abrir el cálculo «${name}»: ${why}`], name);
+    assert.deepEqual(await shownState("viviendas"), before, name);
+    assert.deepEqual(await shownState("hoteles"), hotelBefore, name);
+  }
+  // Far more persons an hour than 12 showers serve: the model's own notice.
+  dialogs = [];
+  await openFile("lleno.zoltera", sports);
+  assert.equal(dialogs.length, 1);
+  assert.match(dialogs[0], /^No se puede abrir el cálculo «lleno\.zoltera»: sus datos no dan ningún resultado\. .*excede del máximo permitido/s);
+  assert.deepEqual(await shownState("viviendas"), before);
+});
+
+// The figures of the "Comprobaciones" as the page shows them, in order.
+const checkValues = (key) => page.$$eval(`#${key}-checks-cifras tbody tr td:nth-child(2)`, (tds) => tds.map((td) => td.textContent));
+
+test("the current rules' checks of the three worked examples, and their inputs", async () => {
+  // Worked by hand from the results shown (tank and power): 20 dwellings of
+  // three bedrooms, 80 persons × 28 l × 0,90; 40 double and 10 single rooms
+  // of a four-star hotel, 90 persons × 55 l; 60 persons an hour over 4 hours
+  // of peak, 240 users × 21 l; heat at 1,163 Wh per litre and kelvin.
+  const cases = [
+    { key: "viviendas", typed: { txtnv: "20" }, picks: {},
+      values: ["80 personas", "28 l/día·persona", "0,9", "2016 l/día", "2016 l/día", "117,2 kWh/día", "0,37", "0,93 h", "0,19 h"],
+      holds: ["false", "true"], input: "3", inputDefault: "Por defecto, 3 dormitorios (tabla a-Anejo F: 4 personas)",
+      change: "2", changed: "1512 l/día" },
+    { key: "hoteles", typed: { txtnhd: "40", txtnhi: "10" }, picks: { cboes: "4" },
+      values: ["90 personas", "55 l/día·persona", "1", "4950 l/día", "4950 l/día", "287,8 kWh/día", "0,4", "0,88 h", "0,18 h"],
+      holds: ["true", "true"], input: "Hotel **** (55 l/día·persona)",
+      inputDefault: "Por defecto, la de las estrellas del hotel: Hotel **** (55 l/día·persona)",
+      change: { label: "Hotel ***** (69 l/día·persona)" }, changed: "6210 l/día" },
+    { key: "polideportivos", typed: { txtnd: "12", txtmdh: "60" }, picks: {},
+      values: ["240 personas/día", "21 l/día·persona", "1", "5040 l/día", "5040 l/día", "293,1 kWh/día", "0,15", "0,29 h", "0,06 h"],
+      holds: ["true", "true"], input: "240", inputDefault: "Por defecto, personas por hora × horas de punta: 240 personas/día",
+      change: "100", changed: "2100 l/día" },
+  ];
+  for (const c of cases) {
+    await open(c.key);
+    await page.click(`#${c.key}-comprobaciones summary`);
+    assert.equal(await page.textContent(`#${c.key}-checks-resumen`), "Sin cálculo.", c.key);
+    assert.equal(await page.isHidden(`#${c.key}-checks-cifras`), true, c.key);
+    for (const [name, text] of Object.entries(c.typed)) {
+      await page.click(`#${c.key}-${name}`);
+      await page.keyboard.type(text);
+    }
+    for (const [name, label] of Object.entries(c.picks)) await page.selectOption(`#${c.key}-${name}`, { label });
+    await page.click(`#${c.key}-Command1`);
+    assert.deepEqual(await checkValues(c.key), c.values, c.key);
+    assert.deepEqual(await page.$$eval(`#${c.key}-checks-legionela tbody tr`, (trs) => trs.map((tr) => tr.dataset.holds)),
+      c.holds, c.key);
+    const input = `#${c.key}-checks-entrada`;
+    const inputShown = () => page.$eval(input, (e) => (e.tagName === "SELECT" ? e.options[e.selectedIndex].text : e.value));
+    assert.equal(await inputShown(), c.input, c.key);
+    assert.equal(await page.textContent(`#${c.key}-checks-defecto-texto`), c.inputDefault, c.key);
+    if (typeof c.change === "string") await page.fill(input, c.change); else await page.selectOption(input, c.change);
+    await page.dispatchEvent(input, "change");
+    assert.equal((await checkValues(c.key))[3], c.changed, c.key);
+    await page.click(`#${c.key}-checks-defecto`);
+    assert.deepEqual(await checkValues(c.key), c.values, c.key);
+    assert.equal(await inputShown(), c.input, c.key);
+    // REINICIAR leaves nothing to check.
+    await page.click(`#${c.key}-Command4`);
+    assert.equal(await page.textContent(`#${c.key}-checks-resumen`), "Sin cálculo.", c.key);
+  }
+});
+
+test("the checks remark where the housing method's coefficient grows with the block", async () => {
+  await open("viviendas");
+  await page.click("#viviendas-txtnv");
+  await page.keyboard.type("150");
+  await page.click("#viviendas-Command1");
+  await page.click("#viviendas-comprobaciones summary");
+  const remark = await page.textContent("#viviendas-checks-metodo");
+  assert.ok(remark.startsWith("Método clásico: Con 300 bañeras y duchas, el coeficiente de simultaneidad de punta"), remark);
+  assert.equal(await page.isVisible("#viviendas-checks-metodo"), true);
 });
 
 // A small seeded generator, so that a failing case can be replayed.
@@ -183,18 +363,51 @@ function runCase(fields) {
     notice.hidden ? "" : notice.textContent.split("\n").map((l) => `${l}~`).join(""), rows.join("")].join("|");
 }
 
+// The first cases each in their own round trip, their warnings the
+// browser's real dialogs; the rest many to a round trip, the page's
+// warnings kept in order by a stand-in for window.alert that the page
+// calls just as it calls the browser's (which the driver would answer at
+// once anyway). Either way every action goes through the page's controls.
+const REAL_DIALOG_CASES = 150;
+const CASES_PER_TRIP = 200;
+
 test(`the page's figures equal the native core's for ${CASES} random cases`, async () => {
   const cases = randomCases(CASES);
   const native = execFileSync(PAGE_FIGURES, { input: cases.join("\n") + "\n", maxBuffer: 1 << 28 }).toString().split("\n");
   let compared = 0;
   // One loaded page, as the native tool keeps one calculator per building.
   await open("viviendas");
-  for (let i = 0; i < cases.length; i++) {
+  const first = Math.min(REAL_DIALOG_CASES, cases.length);
+  for (let i = 0; i < first; i++) {
     const fields = cases[i].split("\t");
     dialogs = [];
     const shown = await page.evaluate(runCase, fields);
     assert.equal(`${dialogs.join(" / ")}|${shown}`, native[i], `case ${i}: ${cases[i]}`);
     compared++;
+  }
+  await page.evaluate(`window.zolteraCase = ${runCase}`);
+  for (let from = first; from < cases.length; from += CASES_PER_TRIP) {
+    const trip = cases.slice(from, from + CASES_PER_TRIP).map((c) => c.split("\t"));
+    dialogs = [];
+    const shown = await page.evaluate((list) => {
+      const browserAlert = window.alert;
+      let warnings = [];
+      window.alert = (message) => { warnings.push(String(message)); };
+      try {
+        return list.map((fields) => {
+          warnings = [];
+          const figures = window.zolteraCase(fields);
+          return `${warnings.join(" / ")}|${figures}`;
+        });
+      } finally {
+        window.alert = browserAlert;
+      }
+    }, trip);
+    assert.deepEqual(dialogs, [], "no dialog of the browser's while its stand-in answers");
+    for (let k = 0; k < shown.length; k++) {
+      assert.equal(shown[k], native[from + k], `case ${from + k}: ${cases[from + k]}`);
+      compared++;
+    }
   }
   assert.equal(compared, CASES);
 });

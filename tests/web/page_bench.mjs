@@ -44,34 +44,70 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 const args = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync"];
 
-// Each load in a fresh browser profile: nothing cached, no service worker.
-async function load(url, work) {
-  const context = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), "zoltera-bench-")),
-    { executablePath: "/usr/bin/chromium", headless: true, args });
-  const page = context.pages()[0] || await context.newPage();
-  await page.goto(url);
-  await page.waitForSelector("html[data-ready=true]");
-  const ms = await page.evaluate(work);
-  await context.close();
-  return ms;
-}
-const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const blank = [], page = [];
-for (let i = 0; i < RUNS; i++) {
-  blank.push(await load(`${base}blank.html`, () => performance.getEntriesByName("zoltera-ready")[0].startTime));
-  // The worked housing example, typed and calculated at once when the page is ready.
-  page.push(await load(`${base}#viviendas`, () => {
+// What each load measures, in the page itself so that no round trip of the
+// driver counts: the moment the page says it is ready (the blank page: the
+// module instantiated) and, on the page, the worked housing example typed
+// and calculated at once then; "shown" is the next frame after that.
+const MEASURE = `(() => {
+  const done = (ready, result) => requestAnimationFrame(() => {
+    const at = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
+    const span = (e) => e ? [Math.round(e.startTime), Math.round(e.responseEnd)] : null;
+    const paint = performance.getEntriesByName("first-contentful-paint")[0];
+    window.__bench = { ready, result, shown: performance.now(),
+      module: performance.getEntriesByName("zoltera-module")[0]?.startTime,
+      domContentLoaded: performance.getEntriesByType("navigation")[0]?.domContentLoadedEventEnd,
+      firstPaint: paint ? paint.startTime : null,
+      js: span(at("zoltera.js")), wasm: span(at("zoltera.wasm")), page: span(at("page.js")), css: span(at("zoltera.css")) };
+  });
+  new MutationObserver((changes, observer) => {
+    if (document.documentElement.dataset.ready !== "true") return;
+    observer.disconnect();
+    const ready = performance.now();
     const n = document.getElementById("viviendas-txtnv");
+    if (!n) { done(ready, ready); return; }
     n.value = "20";
     n.dispatchEvent(new Event("input"));
     document.getElementById("viviendas-Command1").click();
     if (document.getElementById("viviendas-txtva").value !== "750") throw new Error("no result");
-    return performance.now();
-  }));
+    done(ready, performance.now());
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+})();`;
+
+// Each load in a fresh browser profile: nothing cached, no service worker.
+async function load(url) {
+  const context = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), "zoltera-bench-")),
+    { executablePath: "/usr/bin/chromium", headless: true, args });
+  await context.addInitScript(MEASURE);
+  const page = context.pages()[0] || await context.newPage();
+  await page.goto(url, { waitUntil: "commit" });
+  await page.waitForFunction(() => window.__bench !== undefined);
+  const figures = await page.evaluate(() => window.__bench);
+  await context.close();
+  return figures;
 }
-console.log(`blank page, module ready: median ${median(blank).toFixed(0)} ms over ${RUNS} loads`);
-console.log(`page, first result shown: median ${median(page).toFixed(0)} ms over ${RUNS} loads`);
-console.log(`ratio: ${(median(page) / median(blank)).toFixed(2)} (budget 1.5)`);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const blank = [], page = [];
+for (let i = 0; i < RUNS; i++) {
+  blank.push(await load(`${base}blank.html`));
+  page.push(await load(`${base}#viviendas`));
+}
+const show = (name, runs) => {
+  // A figure some loads lack (no paint yet, a file not fetched) is left out.
+  const m = (f) => {
+    const xs = runs.map(f).filter((v) => typeof v === "number" && v > 0);
+    return xs.length ? median(xs) : NaN;
+  };
+  const span = (k) => runs.some((r) => r[k]) ? `${k} ${m((r) => r[k]?.[0]).toFixed(0)}–${m((r) => r[k]?.[1]).toFixed(0)}` : "";
+  console.log(`${name}: medians over ${RUNS} loads, ms from navigation: ready ${m((r) => r.ready).toFixed(0)}, ` +
+    `result ${m((r) => r.result).toFixed(0)}, shown ${m((r) => r.shown).toFixed(0)}` +
+    (runs.some((r) => r.module) ? `, module instantiated ${m((r) => r.module).toFixed(0)}; ` : "; ") +
+    `DOMContentLoaded ${m((r) => r.domContentLoaded).toFixed(0)}, first paint ${m((r) => r.firstPaint).toFixed(0)}; ` +
+    `fetched: ${["css", "js", "page", "wasm"].map(span).filter(Boolean).join(", ")}`);
+  return m((r) => r.shown);
+};
+const blankShown = show("blank page (module ready)", blank);
+const pageShown = show("page (worked housing example)", page);
+console.log(`ratio, first result shown / blank page ready shown: ${(pageShown / blankShown).toFixed(2)} (budget 1.5)`);
 
 if (process.env.SCREENSHOTS) {
   const context = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), "zoltera-shot-")),
@@ -93,6 +129,13 @@ if (process.env.SCREENSHOTS) {
       await shot.screenshot({ path: path.join(process.env.SCREENSHOTS, `web_${key}_${width}.png`), fullPage: true });
     }
   }
+  // The housing example's checks of the current rules, opened.
+  await shot.goto(`${base}?checks#viviendas`);
+  await shot.waitForSelector("html[data-ready=true]");
+  await shot.fill("#viviendas-txtnv", "20");
+  await shot.click("#viviendas-Command1");
+  await shot.click("#viviendas-comprobaciones summary");
+  await shot.locator("#viviendas-comprobaciones").screenshot({ path: path.join(process.env.SCREENSHOTS, "web_viviendas_comprobaciones.png") });
   await context.close();
 }
 server.close();

@@ -43,7 +43,8 @@ public:
     void choose_index(const std::string& name, int index) override { chosen[name] = index; }
     int bar() override { return position; }
     void set_bar(int p) override { position = p; }
-    void enable_bar(bool enabled) override { bar_enabled = enabled; }
+    void enable_bar(bool enabled) override { bar_on = enabled; }
+    bool bar_enabled() override { return bar_on; }
     void show_notice(const std::vector<std::string>& lines) override {
         notice_shown = true;
         notice = lines;
@@ -55,7 +56,7 @@ public:
     std::map<std::string, std::string> texts;
     std::map<std::string, int> chosen;
     int position = 0;
-    bool bar_enabled = false;
+    bool bar_on = false;
     bool notice_shown = false;
     std::vector<std::string> notice;
 };
@@ -76,7 +77,7 @@ std::string describe(MemoryControls& c, PageCalculator& calculator) {
     std::string out;
     for (std::size_t i = 0; i < c.warnings.size(); ++i) out += (i ? " / " : "") + c.warnings[i];
     out += "|" + c.texts["txtva"] + "|" + c.texts["txtp"] + "|" + std::to_string(c.position) + "|" +
-           (c.bar_enabled ? "on" : "off") + "|" + unit_items()[static_cast<std::size_t>(c.chosen[UNIT_LIST])] + "|";
+           (c.bar_on ? "on" : "off") + "|" + unit_items()[static_cast<std::size_t>(c.chosen[UNIT_LIST])] + "|";
     if (c.notice_shown) {
         for (const std::string& line : c.notice) out += line + "~";
     }
@@ -137,7 +138,7 @@ int run() {
                 }
             } else if (verb == "bar") {
                 const int to = std::stoi(rest);
-                if (controls.bar_enabled && controls.bar() != to) {
+                if (controls.bar_on && controls.bar() != to) {
                     controls.set_bar(to);
                     calculator.bar_changed(to);
                 }

@@ -8,12 +8,16 @@
 #include <string>
 
 #include "page_calculator.h"
+#include "page_checks.h"
+#include "page_files.h"
 
 using emscripten::val;
 
 namespace zoltera::web {
 
 namespace {
+
+val strings(const std::vector<std::string>& list);
 
 class ScriptControls : public PageControls {
 public:
@@ -35,6 +39,7 @@ public:
     int bar() override { return page_.call<int>("bar"); }
     void set_bar(int position) override { page_.call<void>("setBar", position); }
     void enable_bar(bool enabled) override { page_.call<void>("enableBar", enabled); }
+    bool bar_enabled() override { return page_.call<bool>("barEnabled"); }
     void show_notice(const std::vector<std::string>& lines) override {
         val list = val::array();
         for (const std::string& line : lines) list.call<void>("push", line);
@@ -64,6 +69,61 @@ public:
     void unit_chosen(int index) { calculator_->unit_chosen(index); }
     void input_focused(const std::string& name) { calculator_->input_focused(name); }
     bool has_result() const { return calculator_->has_result(); }
+    // The shown calculation as a file: {name, text}, or null when nothing
+    // is shown.
+    val saved_file(const std::string& date) const {
+        const std::string text = calculator_->saved_file_text(date);
+        if (text.empty()) return val::null();
+        val file = val::object();
+        file.set("name", calculator_->proposed_file_name(date));
+        file.set("text", text);
+        return file;
+    }
+    // Makes again the calculation of a file that read_calculation() took.
+    void open_file(const std::string& file_name, const std::string& bytes) {
+        const PageFileReading reading = read_page_file(file_name, bytes);
+        if (reading.calculation && reading.building == calculator_->screen().building)
+            calculator_->replay(*reading.calculation, file_name);
+    }
+    // The checks of the shown calculation; a negative input takes its default.
+    val checks(int bedrooms, int hotel_category, int persons_per_day) const {
+        PageCheckInputs inputs;
+        if (bedrooms >= 0) inputs.bedrooms_per_dwelling = bedrooms;
+        if (hotel_category >= 0) inputs.hotel_category = hotel_category;
+        if (persons_per_day >= 0) inputs.persons_per_day = persons_per_day;
+        const PageChecks c = page_checks(calculator_->screen().building, calculator_->shown_record(), inputs);
+        val out = val::object();
+        out.set("title", c.title);
+        out.set("summary", c.summary);
+        out.set("hasResult", c.has_result);
+        out.set("inputLabel", c.input_label);
+        out.set("inputValue", c.input_value);
+        out.set("inputMin", c.input_min);
+        out.set("inputMax", c.input_max);
+        out.set("inputDefault", c.input_default);
+        val figures = val::array();
+        for (const PageCheckFigure& f : c.figures) {
+            val row = val::object();
+            row.set("label", f.label);
+            row.set("value", f.value);
+            row.set("source", f.source);
+            figures.call<void>("push", row);
+        }
+        out.set("figures", figures);
+        val verdicts = val::array();
+        for (const PageCheckVerdict& v : c.verdicts) {
+            val row = val::object();
+            row.set("label", v.label);
+            row.set("text", v.text);
+            row.set("holds", v.holds);
+            row.set("source", v.source);
+            verdicts.call<void>("push", row);
+        }
+        out.set("verdicts", verdicts);
+        out.set("remark", c.remark);
+        out.set("sources", strings(c.sources));
+        return out;
+    }
     // The tank table as an array of plain objects.
     val tank_table() const {
         val rows = val::array();
@@ -86,6 +146,25 @@ private:
     std::unique_ptr<PageCalculator> calculator_;
 };
 
+val strings(const std::vector<std::string>& list) {
+    val out = val::array();
+    for (const std::string& s : list) out.call<void>("push", s);
+    return out;
+}
+
+// A file's bytes read and checked: {key} of the calculator whose
+// calculation it holds, or {warning} when it is not opened.
+val read_calculation(const std::string& file_name, const std::string& bytes) {
+    const PageFileReading reading = read_page_file(file_name, bytes);
+    val out = val::object();
+    if (!reading.calculation) {
+        out.set("warning", reading.warning);
+    } else {
+        out.set("key", page_screen(reading.building).key);
+    }
+    return out;
+}
+
 std::string layout_json() {
     std::string units = "[";
     for (const std::string& unit : unit_items()) {
@@ -100,6 +179,10 @@ std::string layout_json() {
 
 EMSCRIPTEN_BINDINGS(zoltera_page) {
     emscripten::function("layout", &layout_json);
+    emscripten::function("readCalculation", &read_calculation);
+    emscripten::function("calculationFileLimit",
+                         +[] { return static_cast<double>(CALCULATION_FILE_LIMIT_BYTES); });
+    emscripten::function("hotelCategories", +[] { return strings(hotel_category_texts()); });
     emscripten::class_<Calculator>("Calculator")
         .constructor<std::string, val>()
         .function("calculate", &Calculator::calculate)
@@ -109,7 +192,10 @@ EMSCRIPTEN_BINDINGS(zoltera_page) {
         .function("unitChosen", &Calculator::unit_chosen)
         .function("inputFocused", &Calculator::input_focused)
         .function("hasResult", &Calculator::has_result)
-        .function("tankTable", &Calculator::tank_table);
+        .function("tankTable", &Calculator::tank_table)
+        .function("savedFile", &Calculator::saved_file)
+        .function("openFile", &Calculator::open_file)
+        .function("checks", &Calculator::checks);
 }
 
 }  // namespace zoltera::web

@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "page_files.h"
 #include "zoltera/entry_number.h"
 #include "zoltera/hotel_sizing.h"
 #include "zoltera/housing_sizing.h"
@@ -64,6 +65,8 @@ struct PageCalculator::State {
     HotelSizing hotel;
     SportsCentreSizing sports;
     std::unique_ptr<View> view;
+    // The project of the calculation last opened, saved with it again.
+    ProjectInfo project;
 
     SizingModel& model() {
         switch (building) {
@@ -280,6 +283,65 @@ void PageCalculator::input_focused(const std::string& name) {
 }
 
 bool PageCalculator::has_result() const { return state_->model().has_result(); }
+
+std::optional<CalculationRecord> PageCalculator::shown_record() const {
+    PageControls& c = state_->controls;
+    if (c.text(std::string(control_name(TextBox::txtva))).empty() ||
+        c.text(std::string(control_name(TextBox::txtp))).empty()) {
+        return std::nullopt;
+    }
+    return state_->model().record();
+}
+
+std::string PageCalculator::saved_file_text(const std::string& date) const {
+    const auto record = shown_record();
+    if (!record) return {};
+    return calculation_file_text(
+        saved_calculation_of(*record, state_->project, program_version(), date));
+}
+
+std::string PageCalculator::proposed_file_name(const std::string& date) const {
+    return proposed_calculation_file_name(kind_of(state_->building), date);
+}
+
+void PageCalculator::replay(const SavedCalculation& saved, const std::string& file_name) {
+    State& s = *state_;
+    PageControls& c = s.controls;
+    s.project = saved.project;
+    // The user's typing: each change of a count box runs its check.
+    for (const auto& [box, text] : saved.typed) {
+        const std::string name(control_name(box));
+        if (c.text(name) == text) continue;
+        c.set_text(name, text);
+        count_changed(name, text);
+    }
+    // The entries chosen from the lists (the reading took only entries
+    // the page offers).
+    for (const auto& [combo, entry] : saved.chosen) {
+        const std::string name(control_name(combo));
+        const int at = item_for(s.items_of(name), entry);
+        if (at >= 0) c.choose_index(name, at);
+    }
+    calculate();
+    // The bar moved to the saved tank as the user's drag moves it: one
+    // change, which runs the model's step (and its warning, if it refuses).
+    if (c.bar_enabled() && c.bar() != saved.position) {
+        c.set_bar(saved.position);
+        bar_changed(saved.position);
+    }
+    const std::string unit(unit_text(saved.unit));
+    if (s.chosen_text(ComboBox::cboun) != unit) {
+        const int at = item_for(unit_items(), unit);
+        if (at >= 0) unit_chosen(at);
+    }
+    const std::string volume_now = c.text(std::string(control_name(TextBox::txtva)));
+    const std::string power_now = c.text(std::string(control_name(TextBox::txtp)));
+    const std::string unit_now = s.chosen_text(ComboBox::cboun);
+    if (volume_now != saved_figure_text(saved.volume) ||
+        power_now != saved_figure_text(saved.power) || unit_now != unit) {
+        c.warn(figures_differ_text(file_name, saved, volume_now, power_now, unit_now));
+    }
+}
 
 std::vector<TankLine> PageCalculator::tank_lines() const {
     std::vector<TankLine> lines;

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "page_controls.h"
+#include "zoltera/calculation_file.h"
+#include "zoltera/calculation_record.h"
 #include "page_screens.h"
 
 namespace zoltera::web {
@@ -57,6 +60,19 @@ public:
     void input_focused(const std::string& name);
 
     bool has_result() const;
+    // The calculation the result boxes show; none while they are empty.
+    std::optional<CalculationRecord> shown_record() const;
+
+    // The shown calculation as a calculation file's text, saved on `date`
+    // (AAAA-MM-DD); empty when nothing is shown.
+    std::string saved_file_text(const std::string& date) const;
+    // The name a saved file is proposed under.
+    std::string proposed_file_name(const std::string& date) const;
+    // Opens a calculation of this building read from `file_name`, as a
+    // user would make it: the saved texts typed, the entries chosen,
+    // CALCULAR, the bar moved to the saved tank, the unit chosen. Warns,
+    // showing both, where the figures shown then differ from those saved.
+    void replay(const SavedCalculation& saved, const std::string& file_name);
     // The tank table of the last calculation in the unit shown; empty
     // without a result.
     std::vector<TankLine> tank_lines() const;

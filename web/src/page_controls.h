@@ -25,6 +25,7 @@ public:
     virtual int bar() = 0;
     virtual void set_bar(int position) = 0;
     virtual void enable_bar(bool enabled) = 0;
+    virtual bool bar_enabled() = 0;
     // The sports centre's notice.
     virtual void show_notice(const std::vector<std::string>& lines) = 0;
     virtual void hide_notice() = 0;

@@ -27,6 +27,7 @@ addEventListener("keyup", () => { userMoving = false; }, true);
 
 class CalculatorPage {
   constructor(module, layout, screen) {
+    this.module = module;
     this.key = screen.key;
     this.screen = screen;
     this.layout = layout;
@@ -49,6 +50,7 @@ class CalculatorPage {
       bar: () => Number(this.control("hscvas").value),
       setBar: (position) => { this.control("hscvas").value = String(position); },
       enableBar: (enabled) => { this.control("hscvas").disabled = !enabled; },
+      barEnabled: () => !this.control("hscvas").disabled,
       showNotice: (lines) => {
         const notice = this.control("mensaje");
         notice.textContent = lines.join("\n");
@@ -64,7 +66,7 @@ class CalculatorPage {
       class: "calculator", id: this.id("calculadora"), "aria-labelledby": this.id("titulo"), hidden: true,
     });
     const picture = element("div", { class: "picture wide" },
-      element("img", { src: `assets/${screen.picture}.svg`, alt: "", width: 96, height: 150 }),
+      element("img", { src: `assets/${screen.picture}.svg`, alt: "", width: 96, height: 150, loading: "lazy", decoding: "async" }),
       element("div", {}, element("h2", { id: this.id("titulo"), text: screen.heading }),
         ...screen.notes.map((n) => element("p", { text: n }))));
     section.append(picture);
@@ -75,6 +77,7 @@ class CalculatorPage {
     section.append(inputs);
     section.append(this.resultsGroup(layout));
     section.append(this.tankGroup());
+    section.append(this.checksGroup());
     document.getElementById("calculadora").append(section);
     return section;
   }
@@ -182,6 +185,7 @@ class CalculatorPage {
     const volume = this.control("txtva").value;
     this.control("hscvas").setAttribute("aria-valuetext", volume ? `${volume} litros` : "sin resultado");
     this.drawCurve(rows, unit);
+    if (this.checksShown) this.showChecks();
   }
 
   // The curve of the table's figures, scaled to the drawing.
@@ -224,6 +228,82 @@ class CalculatorPage {
     }
   }
 
+  // The "Comprobaciones": built when first opened, then shown again after
+  // every action while open. Only the user's own inputs are kept here;
+  // every text and figure is the core's.
+  checksGroup() {
+    const details = element("details", { class: "checks wide", id: this.id("comprobaciones") },
+      element("summary", { text: "Comprobaciones con la normativa actual" }));
+    this.checkInputs = { bedrooms: -1, category: -1, persons: -1 };
+    details.addEventListener("toggle", () => {
+      this.checksShown = details.open;
+      if (details.open) {
+        if (!this.checksBody) this.buildChecks(details);
+        this.showChecks();
+      }
+    });
+    return details;
+  }
+
+  buildChecks(details) {
+    const input = this.key === "hoteles"
+      ? element("select", { id: this.id("checks-entrada") })
+      : element("input", { id: this.id("checks-entrada"), type: "number", step: 1, inputmode: "numeric" });
+    if (this.key === "hoteles") this.module.hotelCategories().forEach((t) => input.append(element("option", { text: t })));
+    const which = { viviendas: "bedrooms", hoteles: "category", polideportivos: "persons" }[this.key];
+    input.addEventListener("change", () => {
+      const n = this.key === "hoteles" ? input.selectedIndex : Number.parseInt(input.value, 10);
+      if (Number.isInteger(n) && n >= 0) this.checkInputs[which] = n;
+      this.showChecks();
+    });
+    const defaults = element("button", { type: "button", id: this.id("checks-defecto"), text: "Valores por defecto" });
+    defaults.addEventListener("click", () => {
+      this.checkInputs = { bedrooms: -1, category: -1, persons: -1 };
+      this.showChecks();
+    });
+    this.checksBody = element("div", { class: "checks-body" },
+      element("h3", { id: this.id("checks-titulo") }),
+      element("p", { id: this.id("checks-resumen"), role: "status" }),
+      element("div", { class: "row" }, element("label", { for: input.id, id: this.id("checks-etiqueta") }), input),
+      element("p", { class: "legend", id: this.id("checks-defecto-texto") }),
+      defaults,
+      element("table", { id: this.id("checks-cifras") },
+        element("caption", { text: "Demanda de referencia y depósito" }),
+        element("thead", {}, element("tr", {}, element("th", { scope: "col", text: "Comprobación" }),
+          element("th", { scope: "col", text: "Valor" }), element("th", { scope: "col", text: "Fuente" }))),
+        element("tbody")),
+      element("table", { id: this.id("checks-legionela") },
+        element("caption", { text: "Legionela" }), element("tbody")),
+      element("p", { id: this.id("checks-metodo"), hidden: true }),
+      element("h4", { text: "Fuentes" }),
+      element("ol", { id: this.id("checks-fuentes"), class: "sources" }));
+    details.append(this.checksBody);
+  }
+
+  showChecks() {
+    const i = this.checkInputs;
+    const c = this.calculator.checks(i.bedrooms, i.category, i.persons);
+    this.control("checks-titulo").textContent = c.title;
+    this.control("checks-resumen").textContent = c.summary;
+    this.control("checks-etiqueta").textContent = c.inputLabel;
+    const input = this.control("checks-entrada");
+    if (input.tagName === "SELECT") input.selectedIndex = c.inputValue;
+    else { input.min = c.inputMin; input.max = c.inputMax; input.value = String(c.inputValue); }
+    this.control("checks-defecto-texto").textContent = c.inputDefault;
+    const source = (n) => element("td", { class: "source", text: `[${n}]`, title: c.sources[n - 1] });
+    this.control("checks-cifras").hidden = !c.hasResult;
+    this.control("checks-legionela").hidden = !c.hasResult;
+    this.control("checks-cifras").tBodies[0].replaceChildren(...c.figures.map((f) => element("tr", {},
+      element("th", { scope: "row", text: f.label }), element("td", { text: f.value }), source(f.source))));
+    this.control("checks-legionela").tBodies[0].replaceChildren(...c.verdicts.map((v) => element("tr",
+      { "data-holds": String(v.holds) },
+      element("th", { scope: "row", text: v.label }), element("td", { text: v.text }), source(v.source))));
+    const remark = this.control("checks-metodo");
+    remark.textContent = c.remark;
+    remark.hidden = c.remark === "";
+    this.control("checks-fuentes").replaceChildren(...c.sources.map((s) => element("li", { text: s })));
+  }
+
   // The table as tab-separated lines, which a spreadsheet pastes as cells.
   tableText() {
     const table = this.control("tabla");
@@ -241,51 +321,112 @@ class CalculatorPage {
   }
 }
 
-// Where opening and saving a calculation file will plug in: the calculation
-// record and its file format are being built in the core; the page will
-// read and write them through the module, never on its own.
-const calculationFiles = {
-  open: undefined,  // (File) => replays the file's calculation on its calculator
-  save: undefined,  // () => Blob of the current calculation
-};
+// Opening and saving calculation files (.zoltera): the core reads and
+// writes them; the page only hands over the bytes and offers the text
+// for download.
+function calculationFiles(module, pageOf, shownKey, show) {
+  const status = document.getElementById("archivo-estado");
+  const shown = () => pageOf(shownKey());
+  // Today, AAAA-MM-DD, as the desktop dates a saved file.
+  const today = () => {
+    const d = new Date();
+    return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
+  };
+  function save() {
+    const file = shown().calculator.savedFile(today());
+    if (file === null) {
+      status.textContent = "No hay ningún cálculo que guardar: pulse CALCULAR.";
+      return;
+    }
+    const link = element("a", { href: URL.createObjectURL(new Blob([file.text], { type: "application/x-zoltera" })),
+      download: file.name, hidden: true });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    status.textContent = `Cálculo guardado como ${file.name}.`;
+  }
+  async function open(file) {
+    // Only as much as the core would read: a larger file is refused there.
+    const bytes = new Uint8Array(await file.slice(0, module.calculationFileLimit() + 1).arrayBuffer());
+    const reading = module.readCalculation(file.name, bytes);
+    if (reading.warning !== undefined) {
+      userMoving = false;
+      window.alert(reading.warning);
+      status.textContent = "";
+      return;
+    }
+    show(reading.key, false);
+    const page = pageOf(reading.key);
+    page.act(() => page.calculator.openFile(file.name, bytes));
+    status.textContent = `Abierto ${file.name}.`;
+  }
+  const chooser = document.getElementById("abrir");
+  chooser.addEventListener("change", async () => {
+    // The key or click that opened the chooser moved into no input.
+    userMoving = false;
+    const file = chooser.files[0];
+    if (file) await open(file);
+    chooser.value = "";  // the same file may be opened again
+  });
+  document.getElementById("guardar").addEventListener("click", save);
+  return { open, save };
+}
 
 async function start() {
-  const module = await createZoltera();
+  // Instantiated by the page's head (index.html).
+  const module = await window.zolteraReady;
+  performance.mark("zoltera-module");
   const layout = JSON.parse(module.layout());
   const nav = document.getElementById("edificios");
   nav.setAttribute("role", "tablist");
   document.getElementById("cargando").remove();
-  const pages = layout.screens.map((s) => new CalculatorPage(module, layout, s));
-  const tabs = pages.map((p) => {
-    const tab = element("button", { type: "button", role: "tab", id: `tab-${p.key}`, "aria-controls": p.id("calculadora"),
-      text: p.screen.heading.split(" ")[0] });
-    tab.addEventListener("click", () => show(p.key, true));
+  // Each calculator is built when first shown; the others once the first
+  // can be used.
+  const pages = new Map();
+  const pageOf = (key) => {
+    if (!pages.has(key)) pages.set(key, new CalculatorPage(module, layout, layout.screens.find((s) => s.key === key)));
+    return pages.get(key);
+  };
+  const keys = layout.screens.map((s) => s.key);
+  const tabs = layout.screens.map((s) => {
+    const tab = element("button", { type: "button", role: "tab", id: `tab-${s.key}`, "aria-controls": `${s.key}-calculadora`,
+      text: s.heading.split(" ")[0] });
+    tab.addEventListener("click", () => show(s.key, true));
     nav.append(tab);
     return tab;
   });
+  let shownKey;
   function show(key, focus) {
-    pages.forEach((p, i) => {
-      const on = p.key === key;
-      p.section.hidden = !on;
-      tabs[i].setAttribute("aria-selected", String(on));
-      tabs[i].tabIndex = on ? 0 : -1;
-      if (on) p.section.setAttribute("role", "tabpanel");
+    const shown = pageOf(key);
+    shownKey = key;
+    for (const p of pages.values()) p.section.hidden = p !== shown;
+    shown.section.setAttribute("role", "tabpanel");
+    keys.forEach((k, i) => {
+      tabs[i].setAttribute("aria-selected", String(k === key));
+      tabs[i].tabIndex = k === key ? 0 : -1;
     });
     if (history.replaceState) history.replaceState(null, "", `#${key}`);
-    if (focus) pages.find((p) => p.key === key).control(pages.find((p) => p.key === key).screen.inputs[0].name).focus();
+    if (focus) shown.control(shown.screen.inputs[0].name).focus();
   }
   nav.addEventListener("keydown", (e) => {
     const at = tabs.indexOf(document.activeElement);
     if (at < 0 || (e.key !== "ArrowRight" && e.key !== "ArrowLeft")) return;
     const next = (at + (e.key === "ArrowRight" ? 1 : tabs.length - 1)) % tabs.length;
     tabs[next].focus();
-    show(pages[next].key, false);
+    show(keys[next], false);
   });
   const wanted = location.hash.slice(1);
-  show(pages.some((p) => p.key === wanted) ? wanted : pages[0].key, false);
-  window.zoltera = { pages, show, calculationFiles };
+  show(keys.includes(wanted) ? wanted : keys[0], false);
+  const files = calculationFiles(module, pageOf, () => shownKey, show);
+  document.getElementById("archivo").hidden = false;
+  window.zoltera = { pages, show, files };
   performance.mark("zoltera-ready");
   document.documentElement.dataset.ready = "true";
+  setTimeout(() => {
+    keys.forEach(pageOf);
+    document.documentElement.dataset.complete = "true";
+  }, 0);
 }
 
 start();

@@ -1,0 +1,68 @@
+// The "Comprobaciones" of the page: the current rules' checks of the
+// calculation a calculator shows (zoltera/record_checks.h), with the
+// inputs the desktop's checks window asks for, as plain texts to show.
+// Every figure comes from the core; this only lays them out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "page_screens.h"
+#include "zoltera/calculation_record.h"
+#include "zoltera/record_checks.h"
+
+namespace zoltera::web {
+
+// Bedrooms the CTE's table a tells apart: 1 to 6, and 7 for more.
+inline constexpr int MOST_BEDROOMS = 7;
+// Users a day a sports centre may be given.
+inline constexpr int MOST_PERSONS_PER_DAY = 100000;
+
+// What the user gave for the checks; none for the default.
+struct PageCheckInputs {
+    std::optional<int> bedrooms_per_dwelling;
+    std::optional<int> hotel_category;  // a row of hotel_category_texts()
+    std::optional<int> persons_per_day;
+};
+
+// The options the checks take from the inputs, each held in its range.
+CheckOptions check_options(const PageCheckInputs& inputs);
+
+// Table c-Anejo F's hotel rows as the list shows them, with their litres.
+std::vector<std::string> hotel_category_texts();
+
+struct PageCheckFigure {
+    std::string label;
+    std::string value;  // with its unit; "—" where it cannot be computed
+    int source = 0;     // the number of its source in `sources`, from 1
+};
+
+struct PageCheckVerdict {
+    std::string label;
+    std::string text;
+    bool holds = false;
+    int source = 0;
+};
+
+struct PageChecks {
+    std::string title;    // "Comprobaciones con la normativa actual · Hotel"
+    std::string summary;  // the calculation checked, or "Sin cálculo."
+    bool has_result = false;
+    // The check's own input: its label, what it holds now (a number, or a
+    // row of hotel_category_texts()) and what it takes by default.
+    std::string input_label;
+    int input_value = 0;
+    int input_min = 0, input_max = 0;
+    std::string input_default;
+    std::vector<PageCheckFigure> figures;
+    std::vector<PageCheckVerdict> verdicts;
+    std::string remark;  // the method's own remark, or empty
+    std::vector<std::string> sources;
+};
+
+// The checks of `record` (none: nothing shown) of a `building`.
+PageChecks page_checks(Building building, const std::optional<CalculationRecord>& record,
+                       const PageCheckInputs& inputs);
+
+}  // namespace zoltera::web
