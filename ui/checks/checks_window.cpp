@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "screens/calculator_frame.h"
+#include "zoltera/checks_display.h"
 #include "platform/core_text.h"
 #include "look/look.h"
 
@@ -20,47 +21,9 @@ namespace zoltera::ui {
 
 namespace {
 
-// Bedrooms the CTE's table a tells apart: 1 to 6, and 7 for more.
-constexpr int MOST_BEDROOMS = 7;
-// Users a day a sports centre may be given.
-constexpr int MOST_PERSONS_PER_DAY = 100000;
 // Room for the figures and their sources side by side, px.
 constexpr int WINDOW_WIDTH = 820;
 constexpr int GAP = 6;
-
-struct CategoryChoice {
-    cte::HotelCategory category;
-    const char* text;
-};
-
-// Table c-Anejo F's hotel rows, as the combo lists them.
-constexpr CategoryChoice HOTEL_CATEGORIES[] = {
-    {cte::HotelCategory::five_stars, "Hotel *****"},
-    {cte::HotelCategory::four_stars, "Hotel ****"},
-    {cte::HotelCategory::three_stars, "Hotel ***"},
-    {cte::HotelCategory::two_stars, "Hotel/hostal **"},
-    {cte::HotelCategory::one_star, "Hostal/pensión *"},
-};
-
-QString category_text(cte::HotelCategory category) {
-    for (const CategoryChoice& choice : HOTEL_CATEGORIES) {
-        if (choice.category == category) {
-            return QStringLiteral("%1 (%2 l/día·persona)")
-                .arg(QString::fromUtf8(choice.text))
-                .arg(cte::hotel_litres_per_person(category));
-        }
-    }
-    return {};
-}
-
-QString building_text(BuildingKind building) {
-    switch (building) {
-        case BuildingKind::housing: return QStringLiteral("Bloque de viviendas");
-        case BuildingKind::hotel: return QStringLiteral("Hotel");
-        case BuildingKind::sports_centre: return QStringLiteral("Polideportivo");
-    }
-    return {};
-}
 
 QLabel* make_label(QWidget* parent, FontRole role, const QColor& ink, bool wrap = false) {
     auto* label = new QLabel(parent);
@@ -78,8 +41,6 @@ QLabel* heading(QWidget* parent, const QString& text) {
     label->setText(text);
     return label;
 }
-
-QString plain(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -102,8 +63,7 @@ ChecksWindow::ChecksWindow(CalculatorFrame& screen, BuildingKind building)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(GAP);
     QLabel* title = make_label(this, FontRole::heading, WHITE);
-    title->setText(QStringLiteral("Comprobaciones con la normativa actual · %1")
-                       .arg(building_text(building)));
+    title->setText(qt_text(checks_title(building)));
     layout->addWidget(title);
     summary_ = make_label(this, FontRole::text, WHITE, true);
     summary_->setObjectName(QStringLiteral("checks_summary"));
@@ -172,23 +132,20 @@ ChecksWindow::ChecksWindow(CalculatorFrame& screen, BuildingKind building)
 }
 
 void ChecksWindow::build_inputs() {
-    const auto set_input = [this](QWidget* input, const char* name, const QString& label,
-                                  const QString& description) {
+    const CheckInput shown = check_input(building_, nullptr, options_);
+    const auto set_input = [this, &shown](QWidget* input, const char* name) {
         input->setObjectName(QString::fromLatin1(name));
-        input->setAccessibleName(label);
-        input->setAccessibleDescription(description);
+        input->setAccessibleName(qt_text(shown.label));
+        input->setAccessibleDescription(qt_text(shown.description));
         input->setFont(font_of(FontRole::box));
         input->setFocusPolicy(Qt::StrongFocus);
     };
     switch (building_) {
         case BuildingKind::housing:
             bedrooms_ = new QSpinBox(this);
-            bedrooms_->setRange(1, MOST_BEDROOMS);
-            bedrooms_->setValue(DEFAULT_BEDROOMS_PER_DWELLING);
-            set_input(bedrooms_, "checks_bedrooms", QStringLiteral("Dormitorios por vivienda"),
-                      QStringLiteral("Dormitorios de cada vivienda para la ocupación de la tabla "
-                                     "a-Anejo F del CTE; 7 cuenta siete o más. No son las "
-                                     "habitaciones de la pantalla."));
+            bedrooms_->setRange(shown.min, shown.max);
+            bedrooms_->setValue(shown.value);
+            set_input(bedrooms_, "checks_bedrooms");
             connect(bedrooms_, &QSpinBox::valueChanged, this, [this](int bedrooms) {
                 if (showing_inputs_) return;
                 options_.bedrooms_per_dwelling = bedrooms;
@@ -197,26 +154,19 @@ void ChecksWindow::build_inputs() {
             break;
         case BuildingKind::hotel:
             category_ = new QComboBox(this);
-            for (const CategoryChoice& choice : HOTEL_CATEGORIES) {
-                category_->addItem(category_text(choice.category),
-                                   static_cast<int>(choice.category));
-            }
-            set_input(category_, "checks_hotel_category", QStringLiteral("Categoría del CTE"),
-                      QStringLiteral("Fila de la tabla c-Anejo F del CTE con la que se comprueba "
-                                     "el hotel"));
+            for (const cte::HotelCategory category : HOTEL_CATEGORY_ROWS)
+                category_->addItem(qt_text(hotel_category_text(category)));
+            set_input(category_, "checks_hotel_category");
             connect(category_, &QComboBox::currentIndexChanged, this, [this](int index) {
                 if (showing_inputs_ || index < 0) return;
-                options_.hotel_category =
-                    static_cast<cte::HotelCategory>(category_->itemData(index).toInt());
+                options_.hotel_category = HOTEL_CATEGORY_ROWS[static_cast<std::size_t>(index)];
                 refresh();
             });
             break;
         case BuildingKind::sports_centre:
             persons_ = new QSpinBox(this);
-            persons_->setRange(0, MOST_PERSONS_PER_DAY);
-            set_input(persons_, "checks_persons_per_day", QStringLiteral("Usuarios por día"),
-                      QStringLiteral("Usuarios del polideportivo en un día, para la demanda de "
-                                     "vestuarios y duchas colectivas del CTE"));
+            persons_->setRange(shown.min, shown.max);
+            set_input(persons_, "checks_persons_per_day");
             connect(persons_, &QSpinBox::valueChanged, this, [this](int persons) {
                 if (showing_inputs_) return;
                 options_.persons_per_day = persons;
@@ -281,84 +231,49 @@ void ChecksWindow::restore_defaults() {
 
 void ChecksWindow::show_inputs(const CalculationRecord* record) {
     showing_inputs_ = true;
-    QString default_text;
-    if (bedrooms_) {
-        bedrooms_->setValue(options_.bedrooms_per_dwelling);
-        default_text = QStringLiteral("Por defecto, %1 dormitorios (tabla a-Anejo F: %2 personas)")
-                           .arg(DEFAULT_BEDROOMS_PER_DWELLING)
-                           .arg(QString::fromStdString(std::to_string(static_cast<int>(
-                               cte::persons_per_dwelling(DEFAULT_BEDROOMS_PER_DWELLING)))));
-    }
-    const auto* hotel = record ? std::get_if<HotelRecord>(&record->building) : nullptr;
-    if (category_) {
-        const cte::HotelCategory category =
-            hotel ? hotel_category_for(*hotel, options_)
-                  : options_.hotel_category.value_or(cte::HotelCategory::four_stars);
-        category_->setCurrentIndex(category_->findData(static_cast<int>(category)));
-        default_text = hotel ? QStringLiteral("Por defecto, la de las estrellas del hotel: %1")
-                                   .arg(category_text(default_hotel_category(hotel->stars)))
-                             : QStringLiteral("Por defecto, la de las estrellas del hotel");
-    }
-    const auto* sports = record ? std::get_if<SportsCentreRecord>(&record->building) : nullptr;
-    if (persons_) {
-        const double persons =
-            sports ? persons_per_day_for(*sports, options_) : options_.persons_per_day.value_or(0);
-        persons_->setValue(static_cast<int>(std::min<double>(persons, MOST_PERSONS_PER_DAY)));
-        default_text =
-            sports ? QStringLiteral("Por defecto, personas por hora × horas de punta: %1")
-                         .arg(qt_text(check_value_text(
-                             {"", default_sports_centre_persons_per_day(
-                                      sports->persons_per_hour.value, sports->peak_hours),
-                              "personas/día", ""})))
-                   : QStringLiteral("Por defecto, personas por hora × horas de punta");
-    }
-    input_default_->setText(default_text);
+    const CheckInput shown = check_input(building_, record, options_);
+    if (bedrooms_) bedrooms_->setValue(shown.value);
+    if (category_) category_->setCurrentIndex(shown.value);
+    if (persons_) persons_->setValue(shown.value);
+    input_default_->setText(qt_text(shown.default_text));
     showing_inputs_ = false;
 }
 
-int ChecksWindow::source_number(std::vector<std::string>& sources, const std::string& source) {
-    auto found = std::find(sources.begin(), sources.end(), source);
-    if (found == sources.end()) found = sources.insert(sources.end(), source);
-    return static_cast<int>(found - sources.begin()) + 1;
-}
-
 void ChecksWindow::show_checks(const CalculationRecord& record) {
-    const RegulationChecks checks = check_regulations(record, options_);
-    std::vector<std::string> sources;
-    const auto figures = checks.figures();
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        const CheckFigure& figure = *figures[i];
+    const ShownChecks checks = shown_checks(record, options_);
+    const auto source_of = [&checks](const ShownCheck& shown) {
+        return qt_text(checks.sources[static_cast<std::size_t>(shown.source - 1)]);
+    };
+    for (std::size_t i = 0; i < figures_.size() && i < checks.figures.size(); ++i) {
+        const ShownCheck& figure = checks.figures[i];
         FigureRow& row = figures_[i];
-        const QString value = qt_text(check_value_text(figure));
-        const int number = source_number(sources, figure.source);
-        row.label->setText(plain(figure.label));
+        const QString value = qt_text(figure.text);
+        row.label->setText(qt_text(figure.label));
         row.value->setText(value);
-        row.source->setText(QStringLiteral("[%1]").arg(number));
-        row.value->setAccessibleName(plain(figure.label) + QStringLiteral(": ") + value);
-        row.value->setAccessibleDescription(QStringLiteral("Fuente: ") + plain(figure.source));
-        row.value->setToolTip(plain(figure.source));
-        row.source->setToolTip(plain(figure.source));
+        row.source->setText(QStringLiteral("[%1]").arg(figure.source));
+        row.value->setAccessibleName(qt_text(figure.label) + QStringLiteral(": ") + value);
+        row.value->setAccessibleDescription(QStringLiteral("Fuente: ") + source_of(figure));
+        row.value->setToolTip(source_of(figure));
+        row.source->setToolTip(source_of(figure));
     }
-    const CheckVerdict* verdicts[] = {&checks.legionella_scope, &checks.storage_temperature};
-    for (std::size_t i = 0; i < verdicts_.size(); ++i) {
-        const CheckVerdict& verdict = *verdicts[i];
+    for (std::size_t i = 0; i < verdicts_.size() && i < checks.verdicts.size(); ++i) {
+        const ShownCheck& verdict = checks.verdicts[i];
         VerdictRow& row = verdicts_[i];
-        row.label->setText(plain(verdict.label));
-        row.text->setText(plain(verdict.text));
-        row.text->setAccessibleName(plain(verdict.label) + QStringLiteral(": ") +
-                                    plain(verdict.text));
-        row.text->setAccessibleDescription(QStringLiteral("Fuente: ") + plain(verdict.source));
-        row.source->setText(QStringLiteral("[%1]").arg(source_number(sources, verdict.source)));
-        row.source->setToolTip(plain(verdict.source));
+        row.label->setText(qt_text(verdict.label));
+        row.text->setText(qt_text(verdict.text));
+        row.text->setAccessibleName(qt_text(verdict.label) + QStringLiteral(": ") +
+                                    qt_text(verdict.text));
+        row.text->setAccessibleDescription(QStringLiteral("Fuente: ") + source_of(verdict));
+        row.source->setText(QStringLiteral("[%1]").arg(verdict.source));
+        row.source->setToolTip(source_of(verdict));
     }
-    const std::optional<std::string> remark = growing_coefficient_note(record);
-    remark_->setVisible(remark.has_value());
-    remark_->setText(remark ? QStringLiteral("Método clásico: ") + plain(*remark) : QString());
+    remark_->setVisible(!checks.remark.empty());
+    remark_->setText(qt_text(checks.remark));
     remark_->setAccessibleName(remark_->text());
 
     QStringList lines;
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        lines << QStringLiteral("[%1] %2").arg(i + 1).arg(plain(sources[i]));
+    for (std::size_t i = 0; i < checks.sources.size(); ++i) {
+        lines << QStringLiteral("[%1] %2").arg(i + 1).arg(qt_text(checks.sources[i]));
     }
     sources_->setText(lines.join(QLatin1Char('\n')));
     sources_->setAccessibleName(QStringLiteral("Fuentes: ") + lines.join(QStringLiteral("; ")));
@@ -370,15 +285,9 @@ void ChecksWindow::refresh() {
     no_result_->setVisible(!record);
     checks_->setVisible(record.has_value());
     if (record) {
-        summary_->setText(
-            QStringLiteral("Cálculo mostrado: acumulación de %1 l y potencia de %2 %3. La demanda "
-                           "del CTE es la de referencia, sin las pérdidas térmicas que añade.")
-                .arg(qt_text(round_for_display(record->volume)),
-                     qt_text(round_for_display(record->power)), qt_text(unit_text(record->unit))));
         show_checks(*record);
-    } else {
-        summary_->setText(QStringLiteral("Sin cálculo."));
     }
+    summary_->setText(qt_text(checks_summary(record ? &*record : nullptr)));
     summary_->setAccessibleName(summary_->text());
     if (layout()) layout()->activate();
     resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());

@@ -59,8 +59,6 @@ private:
     // user has chosen none; no change of theirs counts as the user's.
     void show_inputs(const CalculationRecord* record);
     void show_checks(const CalculationRecord& record);
-    // The number of `source` among `sources`, added when new.
-    static int source_number(std::vector<std::string>& sources, const std::string& source);
 
     CalculatorFrame& screen_;
     BuildingKind building_;

@@ -120,23 +120,21 @@ ScreenId screen_of(BuildingKind kind) {
 
 bool open_calculation_file(const QString& path, Navigator& navigator, MessageBoxes& boxes,
                            QWidget* asker) {
-    const QString cannot = QStringLiteral("No se puede abrir el cálculo «%1»: %2.");
+    const std::string named = shown_path(path).toStdString();
     const FileBytes file = read_calculation_bytes(path);
     if (!file.bytes) {
-        warn(boxes, asker, cannot.arg(shown_path(path), file.problem));
+        warn(boxes, asker, qt_text(cannot_open_text(named, file.problem.toStdString())));
         return false;
     }
     const CalculationFileReading reading = read_calculation_file(
         std::string_view(file.bytes->constData(), static_cast<std::size_t>(file.bytes->size())));
     if (!reading.calculation) {
-        warn(boxes, asker, cannot.arg(shown_path(path), qt_text(reading.problem)));
+        warn(boxes, asker, qt_text(cannot_open_text(named, reading.problem)));
         return false;
     }
     const SavedCalculation& saved = *reading.calculation;
     if (const auto refusal = calculation_refusal(saved)) {
-        warn(boxes, asker,
-             QStringLiteral("No se puede abrir el cálculo «%1»: sus datos no dan ningún resultado. %2")
-                 .arg(shown_path(path), qt_text(*refusal).trimmed()));
+        warn(boxes, asker, qt_text(gives_no_result_text(named, *refusal)));
         return false;
     }
     CalculatorFrame* target = calculator_screen(saved.kind);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "screens/calculator_frame.h"
+#include "zoltera/calculation_replay.h"
 #include "platform/core_text.h"
 #include "platform/message_boxes.h"
 #include "widgets/selection_combo.h"
@@ -29,18 +30,6 @@ void choose(SelectionCombo* combo, const QString& entry) {
 }
 
 }  // namespace
-
-QString figures_differ_text(const QString& file, const SavedCalculation& saved,
-                            const QString& volume_now, const QString& power_now,
-                            const QString& unit_now) {
-    return QStringLiteral(
-               "Los resultados del cálculo «%1» no coinciden con los que da ahora el programa.\n"
-               "Guardados: %2 l, %3 %4.\nCalculados ahora: %5 l, %6 %7.")
-        .arg(QDir::toNativeSeparators(file), qt_text(saved_figure_text(saved.volume)),
-             qt_text(saved_figure_text(saved.power)), qt_text(unit_text(saved.unit)),
-             volume_now.isEmpty() ? QStringLiteral("—") : volume_now,
-             power_now.isEmpty() ? QStringLiteral("—") : power_now, unit_now);
-}
 
 void replay_on_screen(CalculatorFrame& screen, const SavedCalculation& saved,
                       MessageBoxes& boxes, const QString& file) {
@@ -69,8 +58,10 @@ void replay_on_screen(CalculatorFrame& screen, const SavedCalculation& saved,
     if (volume_now != qt_text(saved_figure_text(saved.volume)) ||
         power_now != qt_text(saved_figure_text(saved.power)) ||
         unit_now != qt_text(unit_text(saved.unit))) {
-        boxes.ask(&screen, warning_request(
-                               figures_differ_text(file, saved, volume_now, power_now, unit_now)));
+        boxes.ask(&screen, warning_request(qt_text(figures_differ_text(
+                               QDir::toNativeSeparators(file).toStdString(), saved,
+                               volume_now.toStdString(), power_now.toStdString(),
+                               unit_now.toStdString()))));
     }
 }
 

@@ -19,9 +19,4 @@ class MessageBoxes;
 void replay_on_screen(CalculatorFrame& screen, const SavedCalculation& saved,
                       MessageBoxes& boxes, const QString& file);
 
-// The warning shown when the figures made again differ from the saved ones.
-QString figures_differ_text(const QString& file, const SavedCalculation& saved,
-                            const QString& volume_now, const QString& power_now,
-                            const QString& unit_now);
-
 }  // namespace zoltera::ui

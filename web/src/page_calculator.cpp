@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "page_files.h"
+#include "zoltera/calculation_replay.h"
 #include "zoltera/entry_number.h"
 #include "zoltera/hotel_sizing.h"
 #include "zoltera/housing_sizing.h"

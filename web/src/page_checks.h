@@ -10,14 +10,10 @@
 
 #include "page_screens.h"
 #include "zoltera/calculation_record.h"
+#include "zoltera/checks_display.h"
 #include "zoltera/record_checks.h"
 
 namespace zoltera::web {
-
-// Bedrooms the CTE's table a tells apart: 1 to 6, and 7 for more.
-inline constexpr int MOST_BEDROOMS = 7;
-// Users a day a sports centre may be given.
-inline constexpr int MOST_PERSONS_PER_DAY = 100000;
 
 // What the user gave for the checks; none for the default.
 struct PageCheckInputs {

@@ -25,12 +25,6 @@ struct PageFileReading {
 // calculator as it was.
 PageFileReading read_page_file(const std::string& file_name, std::string_view bytes);
 
-// The warning of a file whose saved figures differ from those shown after
-// it was made again; an empty figure shows as "—".
-std::string figures_differ_text(const std::string& file_name, const SavedCalculation& saved,
-                                const std::string& volume_now, const std::string& power_now,
-                                const std::string& unit_now);
-
 Building building_of(BuildingKind kind);
 BuildingKind kind_of(Building building);
 
