@@ -22,12 +22,13 @@ bool belongs_to(Column column, BuildingKind kind) {
         case bath_litres:
             return kind == BuildingKind::housing || kind == BuildingKind::hotel;
         case dwellings: case baths_per_dwelling: case showers_per_dwelling:
-        case rooms_per_dwelling:
+        case rooms_per_dwelling: case bedrooms_per_dwelling:
             return kind == BuildingKind::housing;
         case double_bath_rooms: case single_bath_rooms: case double_shower_rooms:
-        case single_shower_rooms: case stars:
+        case single_shower_rooms: case stars: case hotel_category:
             return kind == BuildingKind::hotel;
         case showers: case shower_flow: case peak_hours: case persons_per_hour:
+        case persons_per_day:
             return kind == BuildingKind::sports_centre;
     }
     return false;

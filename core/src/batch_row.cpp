@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "zoltera/headless_screen.h"
 #include "zoltera/hotel_sizing.h"
 #include "zoltera/housing_sizing.h"
 #include "zoltera/input_choices.h"
+#include "zoltera/record_checks.h"
 #include "zoltera/report_data.h"
 #include "zoltera/sports_centre_sizing.h"
 #include "zoltera/strict_number.h"
@@ -118,6 +120,37 @@ public:
         return true;
     }
 
+    // A whole number from 0, for an input of the checks; an empty cell
+    // leaves `value` as it is (the checks' default).
+    bool whole_from_zero(Column column, std::optional<double>& value) {
+        if (empty(column)) return true;
+        const auto read = number(column);
+        if (!read) return false;
+        if (*read != std::floor(*read) || *read < 0) {
+            return fail(column,
+                        quoted(trimmed(cell(column))) + " no es un número entero de 0 o más");
+        }
+        value = *read;
+        return true;
+    }
+
+    // The row of the CTE's hotel table, by its number of stars or its
+    // stars; an empty cell leaves `value` as it is.
+    bool hotel_category(std::optional<cte::HotelCategory>& value) {
+        constexpr Column column = Column::hotel_category;
+        if (empty(column)) return true;
+        const std::string_view text = trimmed(cell(column));
+        auto read = choice_of_text<cte::HotelCategory>(text, HOTEL_CATEGORY_NUMBERS);
+        if (!read) read = choice_of_text<cte::HotelCategory>(text, HOTEL_CATEGORY_STARS);
+        if (!read) {
+            return fail(column, quoted(text) + " no es una categoría de la tabla del CTE: " +
+                                    choices_text(HOTEL_CATEGORY_NUMBERS) + " (estrellas), o " +
+                                    choices_text(HOTEL_CATEGORY_STARS));
+        }
+        value = *read;
+        return true;
+    }
+
     // A count as typed into its box: read strictly first, then typed
     // without the blanks around it. An empty cell is typed as empty where
     // the box may be left empty.
@@ -224,10 +257,23 @@ bool went_wrong(const Model& model, const HeadlessScreen& screen) {
     return !model.has_result() || !screen.warnings().empty();
 }
 
+// The checks' figures and verdicts in their columns' order.
+std::array<std::string, CHECK_COLUMNS> check_cells(const RegulationChecks& checks) {
+    static_assert(std::tuple_size_v<decltype(checks.figures())> + 2 == CHECK_COLUMNS);
+    std::array<std::string, CHECK_COLUMNS> cells;
+    std::size_t at = 0;
+    for (const CheckFigure* figure : checks.figures()) cells[at++] = check_number_text(*figure);
+    for (const CheckVerdict* verdict : {&checks.legionella_scope, &checks.storage_temperature}) {
+        cells[at++] = verdict->holds ? VERDICT_YES : VERDICT_NO;
+    }
+    return cells;
+}
+
 // After CALCULAR: the bar moved to the tank asked for, the unit chosen, and
 // the figures read off the screen.
 template <class Model>
-SizedRow settle(Model& model, HeadlessScreen& screen, const RowSettings& settings) {
+SizedRow settle(Model& model, HeadlessScreen& screen, const RowSettings& settings,
+                const CheckOptions& options) {
     if (went_wrong(model, screen)) return refused(screen);
     if (settings.tank_position) {
         screen.move_bar(*settings.tank_position);
@@ -258,6 +304,7 @@ SizedRow settle(Model& model, HeadlessScreen& screen, const RowSettings& setting
     temperatures.mains_temp = row.record->temperatures.mains_temp;
     temperatures.storage_temp = row.record->temperatures.storage_temp;
     row.reheat_minutes = report::reheat_minutes(temperatures, row.record->chosen_tank());
+    row.checks = check_cells(check_regulations(*row.record, options));
     return row;
 }
 
@@ -281,6 +328,17 @@ SizedRow size_housing(CellReader& cells, const RowSettings& settings) {
         !cells.choice(Column::rooms_per_dwelling, ROOMS_PER_DWELLING_TEXTS, inputs.rooms)) {
         return refusal(cells.error());
     }
+    CheckOptions options;
+    std::optional<double> bedrooms;
+    if (!cells.whole_from_zero(Column::bedrooms_per_dwelling, bedrooms)) {
+        return refusal(cells.error());
+    }
+    // The CTE's table counts 7 bedrooms and more alike; any count the int
+    // cannot hold is one of them.
+    if (bedrooms) {
+        options.bedrooms_per_dwelling = static_cast<int>(
+            std::min(*bedrooms, static_cast<double>(std::numeric_limits<int>::max())));
+    }
     HousingSizing model;
     HeadlessScreen screen;
     wire_bar(model, screen);
@@ -290,7 +348,7 @@ SizedRow size_housing(CellReader& cells, const RowSettings& settings) {
     screen.set_text(TextBox::txtnv, count);
     inputs.count_text = screen.text(TextBox::txtnv);
     model.calculate(inputs, screen);
-    return settle(model, screen, settings);
+    return settle(model, screen, settings, options);
 }
 
 SizedRow size_hotel(CellReader& cells, const RowSettings& settings) {
@@ -307,6 +365,8 @@ SizedRow size_hotel(CellReader& cells, const RowSettings& settings) {
         !cells.choice(Column::bath_litres, BATH_LITRES_CHOICES, inputs.bath_litres)) {
         return refusal(cells.error());
     }
+    CheckOptions options;
+    if (!cells.hotel_category(options.hotel_category)) return refusal(cells.error());
     HotelSizing model;
     HeadlessScreen screen;
     wire_bar(model, screen);
@@ -322,7 +382,7 @@ SizedRow size_hotel(CellReader& cells, const RowSettings& settings) {
         inputs.room_texts[static_cast<std::size_t>(room)] = screen.text(room_box(room));
     }
     model.calculate(inputs, screen);
-    return settle(model, screen, settings);
+    return settle(model, screen, settings, options);
 }
 
 SizedRow size_sports_centre(CellReader& cells, const RowSettings& settings) {
@@ -333,6 +393,10 @@ SizedRow size_sports_centre(CellReader& cells, const RowSettings& settings) {
         !cells.choice(Column::shower_flow, SHOWER_FLOW_CHOICES, inputs.shower_flow) ||
         !cells.choice(Column::peak_hours, PEAK_HOURS_CHOICES, inputs.peak_hours) ||
         !cells.count(Column::persons_per_hour, true, persons)) {
+        return refusal(cells.error());
+    }
+    CheckOptions options;
+    if (!cells.whole_from_zero(Column::persons_per_day, options.persons_per_day)) {
         return refusal(cells.error());
     }
     SportsCentreSizing model;
@@ -348,7 +412,7 @@ SizedRow size_sports_centre(CellReader& cells, const RowSettings& settings) {
     inputs.showers_text = screen.text(TextBox::txtnd);
     inputs.persons_text = screen.text(TextBox::txtmdh);
     model.calculate(inputs, screen);
-    return settle(model, screen, settings);
+    return settle(model, screen, settings, options);
 }
 
 }  // namespace

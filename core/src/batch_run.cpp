@@ -43,9 +43,9 @@ public:
                 text_.push_back(row.power_kw);
                 text_.push_back(row.power_kcal_h);
                 text_.push_back(row.reheat_minutes ? std::to_string(*row.reheat_minutes) : "");
-            } else {
-                text_.resize(inputs_ + 5);
             }
+            text_.resize(inputs_ + FIRST_CHECK_COLUMN);
+            text_.insert(text_.end(), row.checks.begin(), row.checks.end());
             text_.push_back(row.error);
             csv_->write_row(text_);
             return;
@@ -59,9 +59,10 @@ public:
             values_.push_back(number_of(row.power_kcal_h));
             values_.push_back(row.reheat_minutes ? TableValue(static_cast<double>(*row.reheat_minutes))
                                                  : TableValue());
-        } else {
-            values_.resize(inputs_ + 5);
         }
+        values_.resize(inputs_ + FIRST_CHECK_COLUMN);
+        // A check's figure as a number, a verdict as its text.
+        for (const std::string& check : row.checks) values_.push_back(json_cell(check));
         values_.push_back(row.error.empty() ? TableValue() : TableValue(row.error));
         json_->write_row(values_);
     }

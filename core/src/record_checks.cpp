@@ -26,9 +26,14 @@ int decimals_of(const std::string& unit) {
 
 }  // namespace
 
+std::string check_number_text(const CheckFigure& figure) {
+    if (!figure.value) return {};
+    return spanish_decimal(*figure.value, decimals_of(figure.unit));
+}
+
 std::string check_value_text(const CheckFigure& figure) {
     if (!figure.value) return "—";
-    const std::string number = spanish_decimal(*figure.value, decimals_of(figure.unit));
+    const std::string number = check_number_text(figure);
     return figure.unit.empty() ? number : number + " " + figure.unit;
 }
 

@@ -33,7 +33,16 @@ case "$case" in
   worked_examples)
     # The worked examples of the three screens: 750 l / 47 kW / 40503
     # kcal/h; 2000 l / 132 kW / 113299 kcal/h; 750 l / 153 kW / 131381
-    # kcal/h; reheat minutes as the report gives them.
+    # kcal/h; reheat minutes as the report gives them. Then the checks:
+    # persons, l/día·persona, factor, l/día at 60 ºC and at storage,
+    # kWh/día, tank ÷ demand, reheat and thermal shock (h), the decree's
+    # scope and 60 ºC storage, worked by hand: 20 dwellings × 4 × 28 × 0,90
+    # = 2016 l/día, 2016 × 50 × 1,163 = 117,2304 kWh, 750 / 2016 = 0,37,
+    # 43,6125 kWh / 47,097 kW = 0,93 h, 8,7225 / 47,097 = 0,19 h; 90 guests
+    # × 55 = 4950 l/día, 287,8425 kWh, 2000 / 4950 = 0,40, 116,3 / 131,743
+    # = 0,88 h, 23,26 / 131,743 = 0,18 h; 240 users × 21 = 5040 l/día,
+    # 293,076 kWh, 750 / 5040 = 0,15, 43,6125 / 152,769 = 0,29 h,
+    # 8,7225 / 152,769 = 0,06 h.
     printf '%s\r\n' \
       'id;edificio;viviendas;dobles_bañera;individuales_bañera;estrellas;duchas;personas_hora' \
       'v;viviendas;20;;;;;' 'h;hoteles;;40;10;4;;' 'p;polideportivo;;;;;12;60' >"$work/in.csv"
@@ -41,23 +50,40 @@ case "$case" in
     expect_status 0
     expect_empty "$err"
     expect_empty "$out"
-    expect_row "$work/out.csv" 'v;viviendas;20;;;;;;750;3;47;40503;56;'
-    expect_row "$work/out.csv" 'h;hoteles;;40;10;4;;;2000;6;132;113299;53;'
-    expect_row "$work/out.csv" 'p;polideportivo;;;;;12;60;750;3;153;131381;17;'
-    # The same as JSON in and out.
+    expect_row "$work/out.csv" 'v;viviendas;20;;;;;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;'
+    expect_row "$work/out.csv" 'h;hoteles;;40;10;4;;;2000;6;132;113299;53;90;55;1;4950;4950;287,8;0,4;0,88;0,18;sí;sí;'
+    expect_row "$work/out.csv" 'p;polideportivo;;;;;12;60;750;3;153;131381;17;240;21;1;5040;5040;293,1;0,15;0,29;0,06;sí;sí;'
+    # The same as JSON in and out; then the checks' own inputs given:
+    # 2 bedrooms (20 × 3 × 28 × 0,90 = 1512 l/día), Hotel ***** (90 × 69 =
+    # 6210), 100 users a day (100 × 21 = 2100).
     cat >"$work/in.json" <<'JSON'
 [{"edificio": "viviendas", "viviendas": 20, "dobles_bañera": null, "individuales_bañera": null,
-  "estrellas": null, "duchas": null, "personas_hora": null, "unidad": null},
+  "estrellas": null, "duchas": null, "personas_hora": null, "unidad": null,
+  "dormitorios_vivienda": null, "categoria_cte": null, "personas_dia": null},
  {"edificio": "hoteles", "dobles_bañera": 40, "individuales_bañera": 10, "estrellas": "4"},
- {"edificio": "polideportivo", "duchas": 12, "personas_hora": 60, "unidad": "kcal/h"}]
+ {"edificio": "polideportivo", "duchas": 12, "personas_hora": 60, "unidad": "kcal/h"},
+ {"edificio": "viviendas", "viviendas": 20, "dormitorios_vivienda": 2},
+ {"edificio": "hoteles", "dobles_bañera": 40, "individuales_bañera": 10, "categoria_cte": "*****"},
+ {"edificio": "polideportivo", "duchas": 12, "personas_hora": 60, "personas_dia": 100}]
 JSON
     run "$work/in.json" -o "$work/out.json"
     expect_status 0
     python3 - "$work/out.json" <<'PY' || fail "JSON figures"
 import json, sys
 rows = json.load(open(sys.argv[1], encoding="utf-8"))
-got = [(r["volumen_l"], r["posicion"], r["potencia_kW"], r["potencia_kcal_h"], r["recalentamiento_min"], r["error"]) for r in rows]
+got = [(r["volumen_l"], r["posicion"], r["potencia_kW"], r["potencia_kcal_h"], r["recalentamiento_min"], r["error"]) for r in rows[:3]]
 want = [(750, 3, 47, 40503, 56, None), (2000, 6, 132, 113299, 53, None), (750, 3, 153, 131381, 17, None)]
+assert got == want, got
+checks = ["personas", "litros_persona_dia", "factor_centralizacion", "demanda_60_l_dia",
+          "demanda_t_acum_l_dia", "energia_kWh_dia", "deposito_demanda", "recalentamiento_h",
+          "choque_termico_h", "rd487_aplica", "rd487_acumulacion_60"]
+got = [tuple(r[c] for c in checks) for r in rows[:3]]
+want = [(80, 28, 0.9, 2016, 2016, 117.2, 0.37, 0.93, 0.19, "no", "sí"),
+        (90, 55, 1, 4950, 4950, 287.8, 0.4, 0.88, 0.18, "sí", "sí"),
+        (240, 21, 1, 5040, 5040, 293.1, 0.15, 0.29, 0.06, "sí", "sí")]
+assert got == want, got
+got = [(r["personas"], r["litros_persona_dia"], r["demanda_60_l_dia"], r["error"]) for r in rows[3:]]
+want = [(60, 28, 1512, None), (90, 69, 6210, None), (100, 21, 2100, None)]
 assert got == want, got
 PY
     ;;
@@ -74,11 +100,13 @@ PY
     expect_status 0
     expect_empty "$err"
     [[ "$(head -c 3 "$work/out.csv" | od -An -tx1 | tr -d ' ')" == "efbbbf" ]] || fail "no byte-order mark"
-    expect_in "$work/out.csv" $'nombre;t_acum;edificio;viviendas;habitaciones_vivienda;litros_bañera;unidad;deposito_l;volumen_l;posicion;potencia_kW;potencia_kcal_h;recalentamiento_min;error\r'
-    expect_in "$work/out.csv" $'"Bloque; A";60;viviendas; 20 ;Por defecto;150;kW;;750;3;47;40503;56;\r'
+    expect_in "$work/out.csv" $'nombre;t_acum;edificio;viviendas;habitaciones_vivienda;litros_bañera;unidad;deposito_l;volumen_l;posicion;potencia_kW;potencia_kcal_h;recalentamiento_min;personas;litros_persona_dia;factor_centralizacion;demanda_60_l_dia;demanda_t_acum_l_dia;energia_kWh_dia;deposito_demanda;recalentamiento_h;choque_termico_h;rd487_aplica;rd487_acumulacion_60;error\r'
+    expect_in "$work/out.csv" $'"Bloque; A";60;viviendas; 20 ;Por defecto;150;kW;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;\r'
     grep -q '^"Bloque ""B""";60;viviendas;20;Por defecto;150;kcal/h;1000;1000;4;' <(tr -d '\r' <"$work/out.csv") \
       || fail "row B: $(tr -d '\r' <"$work/out.csv" | grep Bloque..B)"
-    grep -q '^Bloque C;57;viviendas;20,0;3 ó menos;120;kW;;750;3;[0-9]*;[0-9]*;[0-9]*;$' <(tr -d '\r' <"$work/out.csv") \
+    # Stored at 57 ºC: 2016 × 50 / 47 = 2145 l/día, the same 117,2 kWh,
+    # 750 / 2144,7 = 0,35; below the decree's 60 ºC.
+    grep -q '^Bloque C;57;viviendas;20,0;3 ó menos;120;kW;;750;3;[0-9]*;[0-9]*;[0-9]*;80;28;0,9;2016;2145;117,2;0,35;[0-9,]*;[0-9,]*;no;no;$' <(tr -d '\r' <"$work/out.csv") \
       || fail "row C: $(tr -d '\r' <"$work/out.csv" | grep 'Bloque C')" ;;
   faults)
     # Every fault of a cell is refused for its row, naming row and column;
@@ -98,15 +126,15 @@ PY
     expect_status 1
     expect_in "$err" "zoltera calcular: 8 de 9 filas no se pudieron calcular"
     tr -d '\r' <"$work/out.csv" >"$work/plain.csv"
-    expect_in "$work/plain.csv" 'a;viviendas;1.500;;;;;;;;;;;fila 2, columna «viviendas»: «1.500» lleva un punto'
-    expect_in "$work/plain.csv" 'b;viviendas;;;;;;;;;;;;fila 3, columna «viviendas»: '
-    expect_in "$work/plain.csv" 'c;viviendas;veinte;;;;;;;;;;;fila 4, columna «viviendas»: '
-    expect_in "$work/plain.csv" 'd;viviendas;20;;;20;;;;;;;;fila 5, columna «t_red»: «20» no es una de las opciones de la pantalla: de 5 a 15'
-    expect_in "$work/plain.csv" 'e;viviendas;20;3;;;;;;;;;;fila 6, columna «duchas»: «3» no corresponde a un edificio «viviendas»'
-    expect_in "$work/plain.csv" 'f;viviendas;20;;;;2;2;;;;;;Verifique el número de bañeras y duchas por vivienda (máximo 3 baños por vivienda).'
-    expect_in "$work/plain.csv" 'g;polideportivo;;1;600;;;;;;;;;ATENCIÓN !!! Modificar datos de entrada:'
-    expect_in "$work/plain.csv" 'h;oficinas;;;;;;;;;;;;fila 9, columna «edificio»: «oficinas» no es un edificio'
-    expect_row "$work/out.csv" 'i;viviendas;20;;;;;;750;3;47;40503;56;' ;;
+    expect_in "$work/plain.csv" 'a;viviendas;1.500;;;;;;;;;;;;;;;;;;;;;;fila 2, columna «viviendas»: «1.500» lleva un punto'
+    expect_in "$work/plain.csv" 'b;viviendas;;;;;;;;;;;;;;;;;;;;;;;fila 3, columna «viviendas»: '
+    expect_in "$work/plain.csv" 'c;viviendas;veinte;;;;;;;;;;;;;;;;;;;;;;fila 4, columna «viviendas»: '
+    expect_in "$work/plain.csv" 'd;viviendas;20;;;20;;;;;;;;;;;;;;;;;;;fila 5, columna «t_red»: «20» no es una de las opciones de la pantalla: de 5 a 15'
+    expect_in "$work/plain.csv" 'e;viviendas;20;3;;;;;;;;;;;;;;;;;;;;;fila 6, columna «duchas»: «3» no corresponde a un edificio «viviendas»'
+    expect_in "$work/plain.csv" 'f;viviendas;20;;;;2;2;;;;;;;;;;;;;;;;;Verifique el número de bañeras y duchas por vivienda (máximo 3 baños por vivienda).'
+    expect_in "$work/plain.csv" 'g;polideportivo;;1;600;;;;;;;;;;;;;;;;;;;;ATENCIÓN !!! Modificar datos de entrada:'
+    expect_in "$work/plain.csv" 'h;oficinas;;;;;;;;;;;;;;;;;;;;;;;fila 9, columna «edificio»: «oficinas» no es un edificio'
+    expect_row "$work/out.csv" 'i;viviendas;20;;;;;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;' ;;
   reports)
     # Reports without a display: one PDF per sized row, read back by
     # pdftotext; none for a refused row.
@@ -139,15 +167,16 @@ PY
     expect_status 0
     expect_empty "$err"
     expect_in "$work/out.csv" "edificio;t_red;t_uso;t_acum;unidad;deposito_l;viviendas"
-    tr -d '\r' <"$work/out.csv" | grep -q '^viviendas;10;45;60;kW;750;20;1;1;150;Por defecto;.*;750;3;47;40503;56;$' ||
+    tr -d '\r' <"$work/out.csv" | grep -q '^viviendas;10;45;60;kW;750;20;1;1;150;Por defecto;.*;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;$' ||
       fail "saved calculation row: $(cat "$work/out.csv")"
     # The hotel and sports-centre examples, saved from their screens:
     # volume, bar position, power in kW and in kcal/h as saved and shown.
-    for example in "hoteles-4-estrellas;2000;6;132;113299" "polideportivo-12-duchas;750;3;153;131381"; do
+    # The checks of the same examples follow.
+    for example in "hoteles-4-estrellas;2000;6;132;113299;[0-9]*;90;55;1;4950;4950;287,8;0,4;0,88;0,18;sí;sí;" "polideportivo-12-duchas;750;3;153;131381;[0-9]*;240;21;1;5040;5040;293,1;0,15;0,29;0,06;sí;sí;"; do
       run "$samples/../examples/${example%%;*}.zoltera" -o "$work/out.csv"
       expect_status 0
       expect_empty "$err"
-      tr -d '\r' <"$work/out.csv" | grep -q ";${example#*;};[0-9]*;$" ||
+      tr -d '\r' <"$work/out.csv" | grep -q ";${example#*;}$" ||
         fail "saved calculation row of ${example%%;*}: $(cat "$work/out.csv")"
     done
     # A file that is not a calculation is a usage error naming it.
@@ -175,7 +204,9 @@ PY
     run --help
     expect_status 0
     expect_in "$out" "Uso: zoltera calcular ENTRADA -o SALIDA [--informes CARPETA]"
-    expect_in "$out" "recalentamiento_min" ;;
+    expect_in "$out" "recalentamiento_min"
+    expect_in "$out" "dormitorios_vivienda"
+    expect_in "$out" "rd487_acumulacion_60" ;;
   *)
     fail "unknown case $case" ;;
 esac

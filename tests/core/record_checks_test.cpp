@@ -74,6 +74,21 @@ TEST(RecordChecks, ValueTexts) {
         EXPECT_EQ(check_value_text({"", c.value, c.unit, ""}), c.text) << c.value;
     }
     EXPECT_EQ(check_value_text({"", std::nullopt, "h", ""}), "—");
+
+    // The same figures without their unit, as a table's cell; empty where
+    // the figure cannot be computed.
+    const struct {
+        double value;
+        const char* unit;
+        const char* number;
+    } numbers[] = {
+        {2016.4, "l/día", "2016"}, {1.5, "personas", "1,5"}, {117.2304, "kWh/día", "117,2"},
+        {0.926017, "h", "0,93"},   {0.9, "", "0,9"},
+    };
+    for (const auto& c : numbers) {
+        EXPECT_EQ(check_number_text({"", c.value, c.unit, ""}), c.number) << c.value;
+    }
+    EXPECT_EQ(check_number_text({"", std::nullopt, "h", ""}), "");
 }
 
 // 40 double and 10 single rooms with a bath, four stars: 2000 l and

@@ -28,6 +28,12 @@ struct SizedRow {
     // Minutes to heat the full tank, as the report gives them; nothing when
     // the report has no such time.
     std::optional<long long> reheat_minutes;
+    // The regulation checks of the record (check_regulations, with the
+    // row's dormitorios_vivienda, categoria_cte or personas_dia), one text
+    // per check column: a figure as the checks window writes it without its
+    // unit ("117,2"), empty where it cannot be computed; a verdict "sí" or
+    // "no". All empty when the row was refused.
+    std::array<std::string, CHECK_COLUMNS> checks;
     std::string error;  // empty when sized
 
     bool sized() const { return record.has_value(); }

@@ -39,6 +39,9 @@ RegulationChecks check_regulations(const CalculationRecord& record, const CheckO
 // (to the tenth for persons and kWh, whole litres, hundredths for hours and
 // ratios) and its unit; "—" where it cannot be computed.
 std::string check_value_text(const CheckFigure& figure);
+// The same figure as a plain number, without its unit ("117,2"), for a
+// table; empty where it cannot be computed.
+std::string check_number_text(const CheckFigure& figure);
 
 // The remark of a housing block whose peak coefficient grows with its size
 // (method_range::housing_growing_coefficient_note); none for other blocks
