@@ -14,6 +14,7 @@
 #include "spanish_number.h"
 #include "zoltera/input_labels.h"
 #include "zoltera/method_range.h"
+#include "zoltera/record_checks.h"
 #include "zoltera/regulation_checks.h"
 #include "zoltera/result_display.h"
 
@@ -405,32 +406,6 @@ std::string admitted_text(const CalculationRecord& r) {
            ") lo aporta la caldera durante la punta, y así lo cuenta su potencia de punta.";
 }
 
-// The checks' inputs from the record, with their documented defaults:
-// three bedrooms per dwelling, the hotel's own row of the CTE table, a
-// sports centre's users of the peak as its users of the day.
-RegulationInputs regulation_inputs(const CalculationRecord& r) {
-    RegulationInputs in;
-    in.building = r.kind();
-    in.mains_temp = r.temperatures.mains_temp;
-    in.storage_temp = r.temperatures.storage_temp;
-    in.tank_litres = r.chosen_tank().litres;
-    in.boiler_kw = r.chosen_tank().power_kcal_per_h / KCALH_PER_KW;
-    if (const auto* housing = std::get_if<HousingRecord>(&r.building)) {
-        in.dwellings = housing->dwellings.value;
-    } else if (const auto* hotel = std::get_if<HotelRecord>(&r.building)) {
-        const auto rooms = [&](RoomType type) {
-            return hotel->rooms[static_cast<std::size_t>(type)].value;
-        };
-        in.double_rooms = rooms(RoomType::double_bath) + rooms(RoomType::double_shower);
-        in.single_rooms = rooms(RoomType::single_bath) + rooms(RoomType::single_shower);
-        in.hotel_category = default_hotel_category(hotel->stars);
-    } else if (const auto* sports = std::get_if<SportsCentreRecord>(&r.building)) {
-        in.persons_per_day = default_sports_centre_persons_per_day(
-            sports->persons_per_hour.value, sports->peak_hours);
-    }
-    return in;
-}
-
 std::vector<CheckLine> check_lines(const RegulationChecks& checks, const CalculationRecord& r) {
     std::vector<CheckLine> lines;
     for (const CheckFigure* figure : checks.figures()) {
@@ -489,7 +464,9 @@ ReportData report_data(const CalculationRecord& record, const CalendarDate& date
     data.figures = std::visit(Figures{record}, record.building);
     data.method = std::visit(Method{record}, record.building);
     data.admitted = admitted_text(record);
-    const RegulationChecks checks = check_regulations(regulation_inputs(record));
+    // The checks with their documented defaults, as the checks window first
+    // shows them.
+    const RegulationChecks checks = check_regulations(record, CheckOptions{});
     data.checks = check_lines(checks, record);
     data.legionella_applies = checks.legionella_scope.holds;
     data.tanks = record.tanks;

@@ -114,7 +114,7 @@ struct CheckInputRow {
     const char* name;
     std::vector<std::pair<std::string, std::string>> cells;
     ExpectedChecks checks;  // when sized
-    std::string error;      // the start of the error when refused
+    std::string error = {};  // the start of the error when refused
 };
 
 const std::vector<std::pair<std::string, std::string>> HOUSING_20 = {{"edificio", "viviendas"},
