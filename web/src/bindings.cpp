@@ -101,25 +101,21 @@ public:
         out.set("inputMin", c.input_min);
         out.set("inputMax", c.input_max);
         out.set("inputDefault", c.input_default);
-        val figures = val::array();
-        for (const PageCheckFigure& f : c.figures) {
-            val row = val::object();
-            row.set("label", f.label);
-            row.set("value", f.value);
-            row.set("source", f.source);
-            figures.call<void>("push", row);
-        }
-        out.set("figures", figures);
-        val verdicts = val::array();
-        for (const PageCheckVerdict& v : c.verdicts) {
-            val row = val::object();
-            row.set("label", v.label);
-            row.set("text", v.text);
-            row.set("holds", v.holds);
-            row.set("source", v.source);
-            verdicts.call<void>("push", row);
-        }
-        out.set("verdicts", verdicts);
+        // A figure's text is its value; a verdict's, its sentence.
+        const auto rows = [](const std::vector<ShownCheck>& checks, const char* text_key) {
+            val list = val::array();
+            for (const ShownCheck& check : checks) {
+                val row = val::object();
+                row.set("label", check.label);
+                row.set(text_key, check.text);
+                row.set("holds", check.holds);
+                row.set("source", check.source);
+                list.call<void>("push", row);
+            }
+            return list;
+        };
+        out.set("figures", rows(c.figures, "value"));
+        out.set("verdicts", rows(c.verdicts, "text"));
         out.set("remark", c.remark);
         out.set("sources", strings(c.sources));
         return out;

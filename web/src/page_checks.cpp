@@ -44,9 +44,8 @@ PageChecks page_checks(Building building, const std::optional<CalculationRecord>
     if (!record) return out;
     out.has_result = true;
     ShownChecks shown = shown_checks(*record, options);
-    for (const ShownCheck& figure : shown.figures) out.figures.push_back({figure.label, figure.text, figure.source});
-    for (const ShownCheck& verdict : shown.verdicts)
-        out.verdicts.push_back({verdict.label, verdict.text, verdict.holds, verdict.source});
+    out.figures = std::move(shown.figures);
+    out.verdicts = std::move(shown.verdicts);
     out.remark = std::move(shown.remark);
     out.sources = std::move(shown.sources);
     return out;

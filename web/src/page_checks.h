@@ -28,19 +28,6 @@ CheckOptions check_options(const PageCheckInputs& inputs);
 // Table c-Anejo F's hotel rows as the list shows them, with their litres.
 std::vector<std::string> hotel_category_texts();
 
-struct PageCheckFigure {
-    std::string label;
-    std::string value;  // with its unit; "—" where it cannot be computed
-    int source = 0;     // the number of its source in `sources`, from 1
-};
-
-struct PageCheckVerdict {
-    std::string label;
-    std::string text;
-    bool holds = false;
-    int source = 0;
-};
-
 struct PageChecks {
     std::string title;    // "Comprobaciones con la normativa actual · Hotel"
     std::string summary;  // the calculation checked, or "Sin cálculo."
@@ -51,8 +38,8 @@ struct PageChecks {
     int input_value = 0;
     int input_min = 0, input_max = 0;
     std::string input_default;
-    std::vector<PageCheckFigure> figures;
-    std::vector<PageCheckVerdict> verdicts;
+    std::vector<ShownCheck> figures;   // the value with its unit in `text`
+    std::vector<ShownCheck> verdicts;
     std::string remark;  // the method's own remark, or empty
     std::vector<std::string> sources;
 };
