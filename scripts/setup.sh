@@ -14,6 +14,7 @@ PACKAGES=(
   locales python3
   libfast-float-dev libfmt-dev  # reading and writing numbers in the core, also under emscripten
   clang-14 libclang-rt-14-dev
+  lld  # links the test programs (tests/CMakeLists.txt)
   qt6-translations-l10n
   qt6-l10n-tools  # lrelease: the Spanish texts missing from Qt's dialogs (translations/)
   desktop-file-utils appstream lintian dpkg-dev

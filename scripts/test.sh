@@ -25,5 +25,6 @@ fi
 BUILD_DIR="$root/build-sanitize" bash "$root/scripts/build.sh" "${sanitize[@]}"
 (cd "$root/build-sanitize" && ctest --output-on-failure --timeout 120)
 
-# The browser edition in headless chromium, against the native core.
-bash "$root/scripts/web_test.sh"
+# The browser edition in headless chromium, against the native core (the
+# figures tool of the first build).
+PAGE_FIGURES="$root/build/web/page_figures" bash "$root/scripts/web_test.sh"

@@ -10,14 +10,19 @@ if ! command -v emcmake >/dev/null || ! command -v em++ >/dev/null; then
   exit 0
 fi
 site="$(bash "$root/scripts/web_build.sh")"
-native="${WEB_NATIVE_BUILD_DIR:-$root/build-web-native}"
-if [[ ! -f "$native/build.ninja" ]]; then
-  cmake -S "$root/web" -B "$native" -G Ninja ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
+# The native figures tool: the one PAGE_FIGURES names (scripts/test.sh
+# passes the one the desktop build made), or one built here.
+if [[ -z "${PAGE_FIGURES:-}" ]]; then
+  native="${WEB_NATIVE_BUILD_DIR:-$root/build-web-native}"
+  if [[ ! -f "$native/build.ninja" ]]; then
+    cmake -S "$root/web" -B "$native" -G Ninja ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
+  fi
+  cmake --build "$native" --target page_figures -j2 >&2
+  PAGE_FIGURES="$native/page_figures"
 fi
-cmake --build "$native" --target page_figures -j2 >&2
 cd "$root/tests/web"
 # The driver only; it downloads no browser.
 if [[ ! -d node_modules/playwright-core ]]; then
   npm ci --no-audit --no-fund >&2
 fi
-SITE="$site" PAGE_FIGURES="$native/page_figures" node --test page.test.mjs
+SITE="$site" PAGE_FIGURES="$PAGE_FIGURES" node --test page.test.mjs
