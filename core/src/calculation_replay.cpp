@@ -159,7 +159,8 @@ std::optional<std::string> calculation_refusal(const SavedCalculation& saved) {
 
 namespace {
 
-std::string trimmed(std::string_view text) {
+// The model's words without the blank lines and spaces around them.
+std::string refusal_words(std::string_view text) {
     const auto begin = text.find_first_not_of(" \n\t\r");
     if (begin == std::string_view::npos) return {};
     return std::string(text.substr(begin, text.find_last_not_of(" \n\t\r") - begin + 1));
@@ -177,7 +178,7 @@ std::string cannot_open_text(std::string_view file, std::string_view problem) {
 
 std::string gives_no_result_text(std::string_view file, std::string_view refusal) {
     return "No se puede abrir el cálculo «" + std::string(file) +
-           "»: sus datos no dan ningún resultado. " + trimmed(refusal);
+           "»: sus datos no dan ningún resultado. " + refusal_words(refusal);
 }
 
 std::string figures_differ_text(std::string_view file, const SavedCalculation& saved,
