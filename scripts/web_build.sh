@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser edition into a folder of static files (default
-# build-web/site): the page with its script and style written into it,
-# the WebAssembly module with its loader, the offline copy's worker and
-# the pictures it shows. Prints the folder.
+# build-web/site): the page, its script and style, the WebAssembly module
+# and the pictures it shows. Prints the folder.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WEB_BUILD_DIR:-$root/build-web}"
@@ -18,7 +17,6 @@ rm -rf "$site"
 mkdir -p "$site/assets"
 cp "$root"/web/static/* "$site/"
 cp "$build/zoltera.js" "$build/zoltera.wasm" "$site/"
-python3 "$root/scripts/web_inline.py" "$site"
 for picture in app_icon title_banner_calc icon_calculate icon_reset photo_housing photo_hotel photo_sports; do
   cp "$root/assets/$picture.svg" "$site/assets/"
 done
