@@ -382,7 +382,7 @@ async function start() {
   nav.setAttribute("role", "tablist");
   document.getElementById("cargando").remove();
   // Each calculator is built when first shown; the others once the first
-  // can be used.
+  // can be used and has been drawn.
   const pages = new Map();
   const pageOf = (key) => {
     if (!pages.has(key)) pages.set(key, new CalculatorPage(module, layout, layout.screens.find((s) => s.key === key)));
@@ -423,10 +423,10 @@ async function start() {
   window.zoltera = { pages, show, files };
   performance.mark("zoltera-ready");
   document.documentElement.dataset.ready = "true";
-  setTimeout(() => {
+  requestAnimationFrame(() => setTimeout(() => {
     keys.forEach(pageOf);
     document.documentElement.dataset.complete = "true";
-  }, 0);
+  }, 0));
 }
 
 start();
