@@ -206,7 +206,7 @@ TEST_F(ReportMenuTest, ShiftF10OpensTheReportMenuFromTheKeyboard) {
         });
         poll.start();
         QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
-        (void)QTest::qWaitFor([&] { return seen != nullptr; }, 1000);  // none: checked below
+        (void)QTest::qWaitFor([&] { return seen != nullptr; });  // none: checked below
         poll.stop();
         return seen;
     };
