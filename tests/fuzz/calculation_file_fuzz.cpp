@@ -4,21 +4,13 @@
 // lists); such a calculation written again reads back the same, and making
 // it again off screen ends.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz_fail.h"
 #include "zoltera/calculation_file.h"
 #include "zoltera/calculation_replay.h"
 
-namespace {
-
-[[noreturn]] void fail(const char* reason) {
-    std::fprintf(stderr, "invariant broken: %s\n", reason);
-    std::abort();
-}
-
-}  // namespace
+using zoltera::fuzz::fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

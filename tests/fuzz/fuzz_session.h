@@ -21,12 +21,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_fail.h"
 #include "zoltera/conventions.h"
 
 namespace zoltera::fuzz {
@@ -35,11 +34,6 @@ namespace zoltera::fuzz {
 // a drag across the whole bar nests once per position; deeper is a runaway.
 inline constexpr int MAX_NESTING = VOLUME_POSITIONS;
 inline constexpr std::size_t MAX_TEXT = 400;
-
-[[noreturn]] inline void fail(const std::string& reason) {
-    std::fprintf(stderr, "invariant broken: %s\n", reason.c_str());
-    std::abort();
-}
 
 class ByteReader {
 public:

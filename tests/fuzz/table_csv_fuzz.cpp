@@ -2,23 +2,15 @@
 // ends, every row it calls sound has one cell per column, the row numbers
 // rise, and writing the sound rows and reading them back gives them again.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "fuzz_fail.h"
 #include "zoltera/strict_number.h"
 #include "zoltera/table_csv.h"
 
-namespace {
-
-[[noreturn]] void fail(const char* reason) {
-    std::fprintf(stderr, "invariant broken: %s\n", reason);
-    std::abort();
-}
-
-}  // namespace
+using zoltera::fuzz::fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

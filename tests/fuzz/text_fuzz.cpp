@@ -3,20 +3,12 @@
 // fits is plain digits a 32-bit count can hold.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz_fail.h"
 #include "zoltera/entry_number.h"
 
-namespace {
-
-[[noreturn]] void fail(const char* reason) {
-    std::fprintf(stderr, "invariant broken: %s\n", reason);
-    std::abort();
-}
-
-}  // namespace
+using zoltera::fuzz::fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
