@@ -7,7 +7,6 @@
 // than 1 the files end in "@<ratio>x".
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <cstdio>
@@ -20,22 +19,11 @@
 
 namespace {
 
-class DefaultAnswers : public zoltera::ui::MessageBoxes {
-protected:
-    zoltera::ui::BoxButton show_box(QWidget*, const zoltera::ui::MessageRequest& request) override {
-        return request.default_button;
-    }
-};
-
 struct Shot {
     const char* name;
     zoltera::ui::ScreenId screen;
     std::function<void(QWidget&)> setup;
 };
-
-void enter(QWidget& screen, const char* box, const char* text) {
-    screen.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
-}
 
 }  // namespace
 
@@ -47,7 +35,9 @@ int main(int argc, char** argv) {
     const qreal ratio = qApp->devicePixelRatio();
     const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
     using zoltera::ui::ScreenId;
+    using zoltera::tools::choose_next;
     using zoltera::tools::click;
+    using zoltera::tools::enter;
     const Shot shots[] = {
         {"viviendas", ScreenId::viviendas,
          [](QWidget& s) {
@@ -63,7 +53,7 @@ int main(int argc, char** argv) {
          [](QWidget& s) {
              enter(s, "txtnhd", "40");
              enter(s, "txtnhi", "10");
-             QTest::keyClick(s.findChild<QWidget*>(QStringLiteral("cboes")), Qt::Key_Down);
+             choose_next(s, "cboes");
              click(s, "Command1");
          }},
         {"polideportivo", ScreenId::polideportivo,
@@ -75,7 +65,7 @@ int main(int argc, char** argv) {
         {"sin_resultado", ScreenId::viviendas, {}},
     };
     for (const Shot& shot : shots) {
-        DefaultAnswers boxes;
+        zoltera::tools::DefaultAnswers boxes;
         zoltera::ui::Shell shell(boxes);
         shell.start();
         shell.open_calculator(shot.screen);

@@ -17,18 +17,7 @@
 #include "shell/program.h"
 #include "screen_shots.h"
 
-namespace {
-
-// No screenshot asks a question; should one, it is answered as the box's
-// default would be.
-class DefaultAnswers : public zoltera::ui::MessageBoxes {
-protected:
-    zoltera::ui::BoxButton show_box(QWidget*, const zoltera::ui::MessageRequest& request) override {
-        return request.default_button;
-    }
-};
-
-}  // namespace
+using zoltera::tools::DefaultAnswers;
 
 int main(int argc, char** argv) {
     const char* ratio_text = "1";

@@ -25,16 +25,6 @@ T* control(QWidget& screen, const QString& name) {
     return found;
 }
 
-// Types a count into a box, as a paste would.
-void enter(QWidget& screen, const QString& box, const QString& text) {
-    control<QLineEdit>(screen, box)->setText(text);
-}
-
-// The user's choice of the next item of a combo's list, by the Down key.
-void choose_next(QWidget& screen, const QString& combo) {
-    QTest::keyClick(control<QComboBox>(screen, combo), Qt::Key_Down);
-}
-
 // One click on the bar's right arrow.
 void step_up(QWidget& screen) {
     control<QScrollBar>(screen, "hscvas")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -83,6 +73,14 @@ const std::vector<ScreenShot>& screen_shots() {
          }},
     };
     return shots;
+}
+
+void enter(QWidget& screen, const QString& box, const QString& text) {
+    control<QLineEdit>(screen, box)->setText(text);
+}
+
+void choose_next(QWidget& screen, const QString& combo) {
+    QTest::keyClick(control<QComboBox>(screen, combo), Qt::Key_Down);
 }
 
 void click(QWidget& screen, const QString& button) {

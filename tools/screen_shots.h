@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/message_boxes.h"
 #include "shell/shell.h"
 
 namespace zoltera::tools {
@@ -29,7 +30,21 @@ const std::vector<ScreenShot>& screen_shots();
 // and renders the screen's client area.
 QImage render_shot(ui::Shell& shell, const ScreenShot& shot);
 
-// Clicks the named button of a screen; throws when there is none.
+// What a user does on a screen; each throws when the control is missing.
+// Clicks the named button.
 void click(QWidget& screen, const QString& button);
+// Types a count into a box, as a paste would.
+void enter(QWidget& screen, const QString& box, const QString& text);
+// Chooses the next item of a combo's list, by the Down key.
+void choose_next(QWidget& screen, const QString& combo);
+
+// No shot asks a question; should one, it is answered as the box's default
+// would be.
+class DefaultAnswers : public ui::MessageBoxes {
+protected:
+    ui::BoxButton show_box(QWidget*, const ui::MessageRequest& request) override {
+        return request.default_button;
+    }
+};
 
 }  // namespace zoltera::tools
