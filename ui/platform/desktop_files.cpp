@@ -1,6 +1,7 @@
 #include "platform/desktop_files.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -34,6 +35,38 @@ bool write_whole_file(const QString& path, const std::function<bool(QIODevice&)>
 
 void give_back_keyboard(QWidget* parent) {
     if (parent && parent->isVisible()) parent->window()->activateWindow();
+}
+
+namespace {
+
+QString chosen_path(QFileDialog& dialog, QWidget* parent) {
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    give_back_keyboard(parent);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+}  // namespace
+
+QString ask_save_path(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& suffix, const QString& proposed) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    return chosen_path(dialog, parent);
+}
+
+QString ask_open_path(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& folder) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    dialog.setDirectory(folder);
+    return chosen_path(dialog, parent);
 }
 
 }  // namespace zoltera::ui

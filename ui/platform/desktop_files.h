@@ -35,4 +35,13 @@ bool write_whole_file(const QString& path, const std::function<bool(QIODevice&)>
 // manager hands the activation back.
 void give_back_keyboard(QWidget* parent);
 
+// The file of a kind `filter` names ("Documentos PDF (*.pdf)") chosen in
+// the platform's dialog titled `title`, or empty when cancelled; the
+// keyboard goes back to `parent` afterwards. Saving proposes `proposed`
+// and adds `suffix` to a name typed without it; opening starts in `folder`.
+QString ask_save_path(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& suffix, const QString& proposed);
+QString ask_open_path(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& folder);
+
 }  // namespace zoltera::ui

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,27 +34,11 @@ const QString SETTINGS_NAME = QStringLiteral("zoltera");
 QString shown_path(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString choose_save_path(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Guardar cálculo"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FILE_FILTER);
-    dialog.setDefaultSuffix(SUFFIX);
-    dialog.setDirectory(QFileInfo(proposed).absolutePath());
-    dialog.selectFile(QFileInfo(proposed).fileName());
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    give_back_keyboard(parent);
-    return chosen ? dialog.selectedFiles().constFirst() : QString();
+    return ask_save_path(parent, QStringLiteral("Guardar cálculo"), FILE_FILTER, SUFFIX, proposed);
 }
 
 QString choose_open_path(QWidget* parent, const QString& folder) {
-    QFileDialog dialog(parent, QStringLiteral("Abrir cálculo"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(FILE_FILTER);
-    dialog.setDirectory(folder);
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    give_back_keyboard(parent);
-    return chosen ? dialog.selectedFiles().constFirst() : QString();
+    return ask_open_path(parent, QStringLiteral("Abrir cálculo"), FILE_FILTER, folder);
 }
 
 // The first .zoltera file of a drag, or nothing.

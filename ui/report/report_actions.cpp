@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,16 +30,8 @@ namespace zoltera::ui {
 namespace {
 
 QString choose_save_path(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Exportar informe PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QFileInfo(proposed).absolutePath());
-    dialog.selectFile(QFileInfo(proposed).fileName());
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    give_back_keyboard(parent);
-    return chosen ? dialog.selectedFiles().constFirst() : QString();
+    return ask_save_path(parent, QStringLiteral("Exportar informe PDF"),
+                         QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"), proposed);
 }
 
 bool choose_printer(QWidget* parent, QPrinter& printer) {
