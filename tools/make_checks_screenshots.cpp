@@ -35,33 +35,21 @@ int main(int argc, char** argv) {
     const qreal ratio = qApp->devicePixelRatio();
     const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
     using zoltera::ui::ScreenId;
-    using zoltera::tools::choose_next;
+    using zoltera::tools::calculate_worked_example;
     using zoltera::tools::click;
     using zoltera::tools::enter;
     const Shot shots[] = {
         {"viviendas", ScreenId::viviendas,
-         [](QWidget& s) {
-             enter(s, "txtnv", "20");
-             click(s, "Command1");
-         }},
+         [](QWidget& s) { calculate_worked_example(s, ScreenId::viviendas); }},
         {"viviendas_150", ScreenId::viviendas,
          [](QWidget& s) {
              enter(s, "txtnv", "150");
              click(s, "Command1");
          }},
         {"hoteles", ScreenId::hoteles,
-         [](QWidget& s) {
-             enter(s, "txtnhd", "40");
-             enter(s, "txtnhi", "10");
-             choose_next(s, "cboes");
-             click(s, "Command1");
-         }},
+         [](QWidget& s) { calculate_worked_example(s, ScreenId::hoteles); }},
         {"polideportivo", ScreenId::polideportivo,
-         [](QWidget& s) {
-             enter(s, "txtnd", "12");
-             enter(s, "txtmdh", "60");
-             click(s, "Command1");
-         }},
+         [](QWidget& s) { calculate_worked_example(s, ScreenId::polideportivo); }},
         {"sin_resultado", ScreenId::viviendas, {}},
     };
     for (const Shot& shot : shots) {

@@ -44,26 +44,14 @@ const std::vector<ScreenShot>& screen_shots() {
         {"viviendas",
          ScreenId::viviendas,
          [](QWidget& s) {
-             enter(s, "txtnv", "20");
-             click(s, "Command1");
+             calculate_worked_example(s, ScreenId::viviendas);
              step_up(s);
          },
          {2}},
-        // 40 double and 10 single rooms with bath, four stars: 2000 litres, 132 kW.
         {"hoteles", ScreenId::hoteles,
-         [](QWidget& s) {
-             enter(s, "txtnhd", "40");
-             enter(s, "txtnhi", "10");
-             choose_next(s, "cboes");
-             click(s, "Command1");
-         }},
-        // 12 showers, 60 persons an hour: 750 litres, 153 kW.
+         [](QWidget& s) { calculate_worked_example(s, ScreenId::hoteles); }},
         {"polideportivo", ScreenId::polideportivo,
-         [](QWidget& s) {
-             enter(s, "txtnd", "12");
-             enter(s, "txtmdh", "60");
-             click(s, "Command1");
-         }},
+         [](QWidget& s) { calculate_worked_example(s, ScreenId::polideportivo); }},
         // 73 persons an hour for 12 showers: the occupancy notice.
         {"polideportivo_notice", ScreenId::polideportivo,
          [](QWidget& s) {
@@ -73,6 +61,23 @@ const std::vector<ScreenShot>& screen_shots() {
          }},
     };
     return shots;
+}
+
+void calculate_worked_example(QWidget& screen, ScreenId id) {
+    switch (id) {
+        case ScreenId::viviendas: enter(screen, "txtnv", "20"); break;
+        case ScreenId::hoteles:
+            enter(screen, "txtnhd", "40");
+            enter(screen, "txtnhi", "10");
+            choose_next(screen, "cboes");
+            break;
+        case ScreenId::polideportivo:
+            enter(screen, "txtnd", "12");
+            enter(screen, "txtmdh", "60");
+            break;
+        default: return;
+    }
+    click(screen, "Command1");
 }
 
 void enter(QWidget& screen, const QString& box, const QString& text) {

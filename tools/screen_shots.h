@@ -38,6 +38,12 @@ void enter(QWidget& screen, const QString& box, const QString& text);
 // Chooses the next item of a combo's list, by the Down key.
 void choose_next(QWidget& screen, const QString& combo);
 
+// The worked example of a calculator screen, typed in and calculated:
+// 20 dwellings (750 litres, 47 kW); 40 double and 10 single rooms with
+// bath, four stars (2000 litres, 132 kW); 12 showers and 60 persons an
+// hour (750 litres, 153 kW).
+void calculate_worked_example(QWidget& screen, ui::ScreenId id);
+
 // No shot asks a question; should one, it is answered as the box's default
 // would be.
 class DefaultAnswers : public ui::MessageBoxes {
