@@ -8,6 +8,8 @@
 using namespace zoltera;
 using zoltera::test_support::HousingHarness;
 
+// Its own names apart from the other test files' (one unity source).
+namespace housing_sizing_test {
 namespace {
 
 const std::string& COUNT_WARNING = test_support::DWELLINGS_WARNING;
@@ -236,3 +238,4 @@ TEST(HousingValidate, WarnsWhileTheBoxStillHoldsTheText) {
 }
 
 }  // namespace
+}  // namespace housing_sizing_test

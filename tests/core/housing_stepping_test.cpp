@@ -13,6 +13,8 @@ using namespace zoltera;
 using zoltera::test_support::HousingHarness;
 using zoltera::test_support::play;
 
+// Its own names apart from the other test files' (one unity source).
+namespace housing_stepping_test {
 namespace {
 
 using test_support::MAX_WARNING;
@@ -189,3 +191,4 @@ TEST(HousingStepping, NoStepRunsWhenTheBarDoesNotMove) {
 }
 
 }  // namespace
+}  // namespace housing_stepping_test

@@ -8,6 +8,8 @@
 using namespace zoltera;
 using zoltera::test_support::SportsCentreHarness;
 
+// Its own names apart from the other test files' (one unity source).
+namespace sports_centre_sizing_test {
 namespace {
 
 const std::string& INPUT_WARNING = test_support::INPUT_DATA_WARNING;
@@ -337,3 +339,4 @@ TEST(SportsCentreValidate, LeavesNothingInTheModel) {
 }
 
 }  // namespace
+}  // namespace sports_centre_sizing_test

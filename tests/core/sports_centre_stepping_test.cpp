@@ -13,6 +13,8 @@
 using namespace zoltera;
 using zoltera::test_support::SportsCentreHarness;
 
+// Its own names apart from the other test files' (one unity source).
+namespace sports_centre_stepping_test {
 namespace {
 
 using test_support::MAX_WARNING;
@@ -274,3 +276,4 @@ TEST(SportsCentreStepping, StepOnAResetModelDoesNothing) {
 }
 
 }  // namespace
+}  // namespace sports_centre_stepping_test

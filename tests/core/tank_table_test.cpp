@@ -15,9 +15,11 @@
 #include "zoltera/tank_table.h"
 
 using namespace zoltera;
-using namespace zoltera::test_support;
-
+// Its own names apart from the other test files' (one unity source).
+namespace tank_table_test {
 namespace {
+
+using namespace zoltera::test_support;
 
 constexpr auto ACCEPTED = StepOutcome::accepted;
 constexpr auto BELOW = StepOutcome::below_minimum;
@@ -353,3 +355,4 @@ TEST(TankTable, NothingWithoutAResult) {
 }
 
 }  // namespace
+}  // namespace tank_table_test
