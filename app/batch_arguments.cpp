@@ -60,7 +60,7 @@ const char* const BATCH_HELP_TEXT =
 
 namespace {
 
-std::string quoted(const std::string& text) { return "«" + text + "»"; }
+std::string quoted_text(const std::string& text) { return "«" + text + "»"; }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ BatchArguments read_batch_arguments(const std::vector<std::string>& arguments) {
         auto value_of = [&](const std::string& name) -> std::optional<std::string> {
             if (argument == name) {
                 if (i + 1 == arguments.size()) {
-                    fail("falta el valor de la opción " + quoted(name));
+                    fail("falta el valor de la opción " + quoted_text(name));
                     return std::nullopt;
                 }
                 return arguments[++i];
@@ -95,7 +95,7 @@ BatchArguments read_batch_arguments(const std::vector<std::string>& arguments) {
                               arguments.end());
             break;
         } else if (argument.size() > 1 && argument[0] == '-') {
-            fail("opción desconocida: " + quoted(argument));
+            fail("opción desconocida: " + quoted_text(argument));
         } else {
             positional.push_back(argument);
         }
@@ -104,7 +104,7 @@ BatchArguments read_batch_arguments(const std::vector<std::string>& arguments) {
     if (positional.empty()) {
         fail("falta la tabla de entrada");
     } else if (positional.size() > 1) {
-        fail("argumento inesperado: " + quoted(positional[1]));
+        fail("argumento inesperado: " + quoted_text(positional[1]));
     } else {
         read.input = positional.front();
     }

@@ -22,7 +22,7 @@ namespace zoltera::app {
 
 namespace {
 
-constexpr const char* PROGRAM = "zoltera calcular";
+constexpr const char* BATCH_PROGRAM = "zoltera calcular";
 
 // What a table's file name says it holds.
 enum class InputKind { csv, json, calculation_file };
@@ -42,11 +42,11 @@ InputKind input_kind(const std::string& name) {
 
 int usage_error(const std::string& problem) {
     std::fprintf(stderr, "%s: %s\nPruebe «zoltera calcular --help» para ver las opciones.\n",
-                 PROGRAM, problem.c_str());
+                 BATCH_PROGRAM, problem.c_str());
     return USAGE_ERROR_STATUS;
 }
 
-void problem(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
+void problem(const std::string& text) { std::fprintf(stderr, "%s: %s\n", BATCH_PROGRAM, text.c_str()); }
 
 }  // namespace
 

@@ -13,19 +13,14 @@
 #include "zoltera/sports_centre_sizing.h"
 #include "zoltera/strict_number.h"
 
+#include "plain_text.h"
+
 namespace zoltera::batch {
 
 namespace {
 
-constexpr std::string_view BLANKS = " \t";
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-}
-
-std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+using plain_text::quoted;
+using plain_text::trim_blanks;
 
 // "de 5 a 15", "120, 150 o 180"
 std::string choices_text(WholeRange range) {
@@ -70,7 +65,7 @@ public:
         const auto& at = at_[static_cast<std::size_t>(column)];
         return at && *at < cells_.size() ? std::string_view(cells_[*at]) : std::string_view();
     }
-    bool empty(Column column) const { return trimmed(cell(column)).empty(); }
+    bool empty(Column column) const { return trim_blanks(cell(column)).empty(); }
 
     bool fail(Column column, std::string_view problem) {
         if (error_.empty()) error_ = cell_error(row_, column_name(column), problem);
@@ -114,7 +109,7 @@ public:
     template <class Choice, std::size_t N>
     bool choice(Column column, const std::array<std::string_view, N>& texts, Choice& value) {
         if (empty(column)) return true;
-        const auto read = choice_of_text<Choice>(trimmed(cell(column)), texts);
+        const auto read = choice_of_text<Choice>(trim_blanks(cell(column)), texts);
         if (!read) return fail(column, not_a_choice(column, choices_text(texts)));
         value = *read;
         return true;
@@ -128,7 +123,7 @@ public:
         if (!read) return false;
         if (*read != std::floor(*read) || *read < 0) {
             return fail(column,
-                        quoted(trimmed(cell(column))) + " no es un número entero de 0 o más");
+                        quoted(trim_blanks(cell(column))) + " no es un número entero de 0 o más");
         }
         value = *read;
         return true;
@@ -139,7 +134,7 @@ public:
     bool hotel_category(std::optional<cte::HotelCategory>& value) {
         constexpr Column column = Column::hotel_category;
         if (empty(column)) return true;
-        const std::string_view text = trimmed(cell(column));
+        const std::string_view text = trim_blanks(cell(column));
         auto read = choice_of_text<cte::HotelCategory>(text, HOTEL_CATEGORY_NUMBERS);
         if (!read) read = choice_of_text<cte::HotelCategory>(text, HOTEL_CATEGORY_STARS);
         if (!read) {
@@ -160,7 +155,7 @@ public:
             return true;
         }
         if (!number(column)) return false;
-        text = trimmed(cell(column));
+        text = trim_blanks(cell(column));
         return true;
     }
 
@@ -169,7 +164,7 @@ public:
         for (std::size_t i = 0; i < INPUT_COLUMNS; ++i) {
             const auto column = static_cast<Column>(i);
             if (belongs_to(column, kind) || empty(column)) continue;
-            return fail(column, quoted(trimmed(cell(column))) + " no corresponde a un edificio " +
+            return fail(column, quoted(trim_blanks(cell(column))) + " no corresponde a un edificio " +
                                     quoted(building_key(kind)) + ": deje la celda vacía");
         }
         return true;
@@ -183,7 +178,7 @@ public:
             return false;
         }
         if (!empty(Column::unit)) {
-            const std::string_view unit = trimmed(cell(Column::unit));
+            const std::string_view unit = trim_blanks(cell(Column::unit));
             if (unit == unit_text(PowerUnit::kW)) {
                 settings.unit = PowerUnit::kW;
             } else if (unit == unit_text(PowerUnit::kcal_per_h)) {
@@ -199,7 +194,7 @@ public:
             const auto found = std::find(series.begin(), series.end(), *litres);
             if (found == series.end()) {
                 return fail(Column::tank_litres,
-                            quoted(trimmed(cell(Column::tank_litres))) +
+                            quoted(trim_blanks(cell(Column::tank_litres))) +
                                 " no es un depósito de la serie (de 200 a 15000 litros)");
             }
             settings.tank_position = static_cast<int>(found - series.begin());
@@ -209,7 +204,7 @@ public:
 
 private:
     std::string not_a_choice(Column column, const std::string& choices) const {
-        return quoted(trimmed(cell(column))) + " no es una de las opciones de la pantalla: " +
+        return quoted(trim_blanks(cell(column))) + " no es una de las opciones de la pantalla: " +
                choices;
     }
 
@@ -222,7 +217,7 @@ private:
 std::string notice_text(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
-        const std::string_view part = trimmed(line);
+        const std::string_view part = trim_blanks(line);
         if (part.empty()) continue;
         if (!text.empty()) text += ' ';
         text += part;
@@ -432,7 +427,7 @@ RowSizer::RowSizer(const std::vector<std::string>& columns) {
 
 SizedRow RowSizer::size(std::size_t row_number, const std::vector<std::string>& cells) const {
     CellReader reader(row_number, cells, at_);
-    const std::string_view key = trimmed(reader.cell(Column::building));
+    const std::string_view key = trim_blanks(reader.cell(Column::building));
     const auto kind = building_of_key(key);
     if (!kind) {
         reader.fail(Column::building,

@@ -9,11 +9,13 @@
 #include "zoltera/table_csv.h"
 #include "zoltera/table_json.h"
 
+#include "plain_text.h"
+
 namespace zoltera::batch {
 
 namespace {
 
-std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+using plain_text::quoted;
 
 // Writes the rows in the output's format, the header first.
 class RowWriter {

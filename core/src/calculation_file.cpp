@@ -89,7 +89,7 @@ std::string* project_field(ProjectInfo& project, std::string_view key) {
     return &project.reference;
 }
 
-std::string trimmed(std::string_view text) {
+std::string without_spaces_around(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
@@ -246,7 +246,7 @@ std::string list_of(std::span<const std::string_view> choices) {
     std::string list;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i > 0) list += i + 1 == choices.size() ? " o " : ", ";
-        list += in_quotes(trimmed(choices[i]));
+        list += in_quotes(without_spaces_around(choices[i]));
     }
     return list;
 }

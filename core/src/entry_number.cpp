@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "plain_text.h"
 #include "zoltera/result_display.h"
 
 namespace zoltera {
@@ -19,8 +20,8 @@ struct DecimalParts {
     std::string_view fraction;  // digits after it
 };
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using plain_text::is_blank;
+using plain_text::is_digit;
 
 // Splits a text written with the comma as decimal separator (points already
 // read as commas by the caller): blanks, optional sign, digits with at most

@@ -178,7 +178,7 @@ void HotelSizing::reset() {
 PowerTerms HotelSizing::power_terms_for(double litres) const {
     const WaterTemperatures& water = temperatures;
     return {(PEAK_HOURS * peak_flow - litres) * ((water.use_temp - water.mains_temp) / PEAK_HOURS),
-            litres * (water.storage_temp - water.mains_temp) / HEAT_UP_HOURS};
+            litres * (water.storage_temp - water.mains_temp) / hotel_method::HEAT_UP_HOURS};
 }
 
 // The smaller of the hotel's own minimum and the minimum by demand.

@@ -170,7 +170,7 @@ PowerTerms HousingSizing::power_terms_for(double litres) const {
     const double hours = peak_hours_of_block();
     const WaterTemperatures& water = temperatures;
     return {(hours * peak_flow - litres) * ((water.use_temp - water.mains_temp) / hours),
-            litres * (water.storage_temp - water.mains_temp) / HEAT_UP_HOURS};
+            litres * (water.storage_temp - water.mains_temp) / housing_method::HEAT_UP_HOURS};
 }
 
 double HousingSizing::recompute_power_kcal_per_h() {

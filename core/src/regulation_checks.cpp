@@ -7,8 +7,8 @@ namespace zoltera {
 
 namespace {
 
-constexpr double PERSONS_PER_DOUBLE_ROOM = 2;
-constexpr double PERSONS_PER_SINGLE_ROOM = 1;
+constexpr double OCCUPANTS_OF_DOUBLE_ROOM = 2;
+constexpr double OCCUPANTS_OF_SINGLE_ROOM = 1;
 
 std::string degrees(double temp) { return spanish_decimal(temp, 1) + " ºC"; }
 
@@ -100,7 +100,7 @@ cte::HotelCategory default_hotel_category(StarRating stars) {
 }
 
 double hotel_persons(double double_rooms, double single_rooms) {
-    return PERSONS_PER_DOUBLE_ROOM * double_rooms + PERSONS_PER_SINGLE_ROOM * single_rooms;
+    return OCCUPANTS_OF_DOUBLE_ROOM * double_rooms + OCCUPANTS_OF_SINGLE_ROOM * single_rooms;
 }
 
 std::array<const CheckFigure*, 9> RegulationChecks::figures() const {

@@ -294,7 +294,7 @@ struct Method {
         add_power_steps(steps, r,
                         {"H · Qp", n(m.peak_hours, 2) + " · " + n(m.peak_flow, 1),
                          n(m.peak_hours, 2)},
-                        HEAT_UP_HOURS);
+                        housing_method::HEAT_UP_HOURS);
         return steps;
     }
 
@@ -305,12 +305,12 @@ struct Method {
         };
         const double doubles = rooms(RoomType::double_bath) + rooms(RoomType::double_shower);
         const double singles = rooms(RoomType::single_bath) + rooms(RoomType::single_shower);
-        const double persons = PERSONS_PER_DOUBLE_ROOM * doubles + singles;
+        const double persons = hotel_method::PERSONS_PER_DOUBLE_ROOM * doubles + singles;
         std::vector<MethodStep> steps = {
             {"Habitaciones por persona",
-             "habitaciones / personas, " + n(PERSONS_PER_DOUBLE_ROOM) +
+             "habitaciones / personas, " + n(hotel_method::PERSONS_PER_DOUBLE_ROOM) +
                  " personas por habitación doble y 1 por individual",
-             n(m.total_rooms) + " / (" + n(PERSONS_PER_DOUBLE_ROOM) + " · " + n(doubles) +
+             n(m.total_rooms) + " / (" + n(hotel_method::PERSONS_PER_DOUBLE_ROOM) + " · " + n(doubles) +
                  " + " + n(singles) + ") = " + n(m.total_rooms) + " / " + n(persons) + " = " +
                  n(m.rooms_per_person, 4)},
             {"Coeficientes de simultaneidad",
@@ -337,7 +337,7 @@ struct Method {
         };
         add_power_steps(steps, r,
                         {"H · Qp", n(PEAK_HOURS) + " · " + n(m.peak_flow, 1), n(PEAK_HOURS)},
-                        HEAT_UP_HOURS);
+                        hotel_method::HEAT_UP_HOURS);
         return steps;
     }
 
@@ -366,7 +366,7 @@ struct Method {
                  max_text(r) + " l"},
         };
         add_power_steps(steps, r,
-                        {"C", n(m.peak_consumption, 1), n(m.peak_hours)}, HEAT_UP_HOURS);
+                        {"C", n(m.peak_consumption, 1), n(m.peak_hours)}, sports_centre_method::HEAT_UP_HOURS);
         return steps;
     }
 };

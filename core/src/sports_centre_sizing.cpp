@@ -105,7 +105,7 @@ bool SportsCentreSizing::validate_count_text(TextBox box, std::string_view text,
 PowerTerms SportsCentreSizing::power_terms_for(double litres) const {
     const WaterTemperatures& water = temperatures;
     return {(peak_consumption - litres) * ((water.use_temp - water.mains_temp) / peak_hours),
-            litres * (water.storage_temp - water.mains_temp) / HEAT_UP_HOURS};
+            litres * (water.storage_temp - water.mains_temp) / sports_centre_method::HEAT_UP_HOURS};
 }
 
 double SportsCentreSizing::recommended_min() const {

@@ -6,25 +6,20 @@
 #include <cmath>
 #include <system_error>
 
+#include "plain_text.h"
 #include "zoltera/result_display.h"
 
 namespace zoltera {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    return text;
-}
+using plain_text::is_digit;
+using plain_text::trim_blanks;
 
 }  // namespace
 
 StrictNumber read_strict_number(std::string_view cell) {
-    const std::string_view body = trimmed(cell);
+    const std::string_view body = trim_blanks(cell);
     if (body.empty()) return {0, NumberProblem::empty};
     if (body.find('.') != std::string_view::npos) return {0, NumberProblem::point};
 

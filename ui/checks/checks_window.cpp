@@ -307,3 +307,6 @@ void ChecksWindow::showEvent(QShowEvent* event) {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_checks_window.cpp"

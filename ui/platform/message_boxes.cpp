@@ -66,3 +66,6 @@ MessageRequest exit_request() {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_message_boxes.cpp"

@@ -294,3 +294,6 @@ CalculationActions* attach_calculation_files(CalculatorFrame& screen, BuildingKi
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_calculation_actions.cpp"

@@ -29,7 +29,7 @@ namespace zoltera::ui {
 
 namespace {
 
-QString choose_save_path(QWidget* parent, const QString& proposed) {
+QString choose_pdf_path(QWidget* parent, const QString& proposed) {
     return ask_save_path(parent, QStringLiteral("Exportar informe PDF"),
                          QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"), proposed);
 }
@@ -50,7 +50,7 @@ QString report_title(const report::ReportData& data) {
 }  // namespace
 
 ReportDialogs system_report_dialogs() {
-    return {choose_save_path, choose_printer, [] { return QDate::currentDate(); },
+    return {choose_pdf_path, choose_printer, [] { return QDate::currentDate(); },
             [](QWidget* parent, const ProjectInfo& current) {
                 auto project = ask_project(parent, current);
                 give_back_keyboard(parent);
@@ -255,3 +255,6 @@ void ReportActions::print() {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_report_actions.cpp"

@@ -42,3 +42,6 @@ AboutScreen::AboutScreen()
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_about_screen.cpp"

@@ -324,3 +324,6 @@ std::optional<CalculationRecord> CalculatorFrame::shown_record() const {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_calculator_frame.cpp"

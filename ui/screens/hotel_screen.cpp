@@ -93,3 +93,6 @@ void HotelScreen::restart() {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_hotel_screen.cpp"

@@ -79,3 +79,6 @@ void HousingScreen::restart() {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_housing_screen.cpp"

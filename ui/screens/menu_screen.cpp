@@ -11,7 +11,7 @@ namespace zoltera::ui {
 namespace {
 
 // clang-format off
-constexpr Control CONTROLS[] = {
+constexpr Control MENU_CONTROLS[] = {
  //                 name        left   top  width height  caption or picture
     text_button(   "Command1", { 480, 1680, 1600,  500}, "&VIVIENDAS"),
     text_button(   "Command2", {3120, 1680, 1600,  500}, "&HOTELES"),
@@ -32,7 +32,7 @@ MenuScreen::MenuScreen(Navigator& navigator)
                       {STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS},
                       QStringLiteral("title_banner_menu")}) {
     add_standard_frame();
-    add_controls(*this, CONTROLS);
+    add_controls(*this, MENU_CONTROLS);
 
     const std::pair<const char*, std::function<void()>> actions[] = {
         {"Command1", [&navigator] { navigator.open_calculator(ScreenId::viviendas); }},
@@ -48,3 +48,6 @@ MenuScreen::MenuScreen(Navigator& navigator)
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_menu_screen.cpp"

@@ -16,7 +16,7 @@ namespace {
 // clang-format off
 constexpr QColor SALMON = ACCENT_SALMON;
 constexpr FontRole SMALL = FontRole::caption;
-constexpr Control CONTROLS[] = {
+constexpr Control REFERENCE_CONTROLS[] = {
  //                 name        left   top  width height  caption or picture
     picture_button("Command2", {6720, 6480, 1245,  855}, "&ATRAS", "icon_back"),
     image(         "Picture1", { 120,  960, 7815, 6375}, "legionella_chart"),
@@ -39,7 +39,7 @@ ReferenceScreen::ReferenceScreen()
     add_line(0, 885, 0, 7605, 8);
     add_line(-45, 7530, 7995, 7530, 4);
 
-    add_controls(*this, CONTROLS);  // in Tab order
+    add_controls(*this, REFERENCE_CONTROLS);  // in Tab order
     chart_ = &control_named<QLabel>(*this, "Picture1");
     list_ = &control_named<QListWidget>(*this, "mensaje");
     chart_->setFocusPolicy(Qt::StrongFocus);
@@ -71,3 +71,6 @@ void ReferenceScreen::show_chart() {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_reference_screen.cpp"

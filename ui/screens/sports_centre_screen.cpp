@@ -98,3 +98,6 @@ void SportsCentreScreen::restart() {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_sports_centre_screen.cpp"

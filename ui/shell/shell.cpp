@@ -119,3 +119,6 @@ bool Shell::confirm_exit(QWidget* asker) {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_shell.cpp"

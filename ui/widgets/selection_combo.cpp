@@ -87,3 +87,6 @@ void SelectionCombo::keyPressEvent(QKeyEvent* event) {
 void SelectionCombo::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_selection_combo.cpp"

@@ -102,3 +102,6 @@ void StandardWindow::moveEvent(QMoveEvent* event) {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_standard_window.cpp"

@@ -77,3 +77,6 @@ void VolumeBar::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace zoltera::ui
+
+// Its meta-object code, compiled with it.
+#include "moc_volume_bar.cpp"
