@@ -107,7 +107,13 @@ const show = (name, runs) => {
 };
 const blankShown = show("blank page (module ready)", blank);
 const pageShown = show("page (worked housing example)", page);
-console.log(`ratio, first result shown / blank page ready shown: ${(pageShown / blankShown).toFixed(2)} (budget 1.5)`);
+// The loads of a round follow each other, so a round's ratio compares the
+// two under the same conditions: their median is the figure held against
+// the budget; the ratio of the two medians is shown beside it.
+const ratios = page.map((p, i) => p.shown / blank[i].shown);
+const q = (f) => [...ratios].sort((a, b) => a - b)[Math.floor(f * (ratios.length - 1))].toFixed(2);
+console.log(`ratio, first result shown / blank page ready shown: median of the rounds' ratios ${q(0.5)} ` +
+  `(quartiles ${q(0.25)}–${q(0.75)}; budget 1.5), ratio of the medians ${(pageShown / blankShown).toFixed(2)}`);
 
 if (process.env.SCREENSHOTS) {
   const context = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), "zoltera-shot-")),
