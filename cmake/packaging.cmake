@@ -46,17 +46,15 @@ foreach(page zoltera.1 zoltera.es.1 changelog)
 endforeach()
 
 # The icon: the window icon's SVG on a square canvas, and PNGs from it.
-add_executable(render_icon ${PROJECT_SOURCE_DIR}/tools/render_icon.cpp)
-target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
 set(ICON_THEME ${PACKAGING_BINARY}/icons/hicolor)
 set(ICON_FILES ${ICON_THEME}/scalable/apps/${ZOLTERA_APP_ID}.svg)
 foreach(size ${ZOLTERA_ICON_SIZES})
   list(APPEND ICON_FILES ${ICON_THEME}/${size}x${size}/apps/${ZOLTERA_APP_ID}.png)
 endforeach()
 add_custom_command(OUTPUT ${ICON_FILES}
-  COMMAND render_icon ${PROJECT_SOURCE_DIR}/assets/app_icon.svg ${PACKAGING_BINARY}/icons
+  COMMAND render_pictures icon ${PROJECT_SOURCE_DIR}/assets/app_icon.svg ${PACKAGING_BINARY}/icons
           ${ZOLTERA_APP_ID} ${ZOLTERA_ICON_SIZES}
-  DEPENDS render_icon ${PROJECT_SOURCE_DIR}/assets/app_icon.svg
+  DEPENDS render_pictures ${PROJECT_SOURCE_DIR}/assets/app_icon.svg
   COMMENT "Rendering the desktop icon"
   VERBATIM)
 add_custom_target(packaging_files ALL DEPENDS ${ICON_FILES} ${COMPRESSED_FILES})

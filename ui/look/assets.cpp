@@ -23,7 +23,7 @@ QString asset_path(const QString& name) { return QStringLiteral(":/assets/%1.svg
 
 namespace {
 
-// The picture as rendered at build time (tools/render_assets.cpp) for
+// The picture as rendered at build time (tools/render_pictures.cpp) for
 // densities 1 and 2: a header of width and height (two native 32-bit
 // integers), then the rows of premultiplied ARGB32 pixels. The menu's 1x
 // pixels are stored as they are, and the image reads them where the
