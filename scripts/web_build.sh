@@ -17,7 +17,22 @@ rm -rf "$site"
 mkdir -p "$site/assets"
 cp "$root"/web/static/* "$site/"
 cp "$build/zoltera.js" "$build/zoltera.wasm" "$site/"
-for picture in app_icon title_banner_calc icon_calculate icon_reset photo_housing photo_hotel photo_sports; do
+for picture in app_icon icon_calculate icon_reset photo_housing photo_hotel photo_sports; do
   cp "$root/assets/$picture.svg" "$site/assets/"
 done
+# A picture marked data-inline (the banner, in the page's first paint) is
+# written into the page as SVG markup: an <img> of an SVG is a document of
+# its own, fetched and decoded apart, and the first paint waited for it.
+node - "$site/index.html" "$root" <<'JS'
+const fs = require("fs");
+const [page, root] = process.argv.slice(2);
+const html = fs.readFileSync(page, "utf8").replace(
+  /<img src="(assets\/[\w-]+\.svg)" alt="([^"]*)" width="(\d+)" height="(\d+)" data-inline>/g,
+  (tag, file, alt, width, height) => fs.readFileSync(`${root}/${file}`, "utf8")
+    .replace(/^<\?xml[^>]*\?>\s*/, "").trim()
+    .replace(/<svg\b([^>]*?)\swidth="[^"]*"\s+height="[^"]*"/,
+      `<svg$1 width="${width}" height="${height}" role="img" aria-label="${alt}"`));
+if (html.includes("data-inline")) throw new Error(`${page}: a picture marked data-inline was not written in`);
+fs.writeFileSync(page, html);
+JS
 echo "$site"

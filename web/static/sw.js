@@ -1,8 +1,8 @@
 // Keeps the page's files for use without a network: served from the cache,
 // refreshed from the network when it answers.
-const CACHE = "zoltera-web-v2";
+const CACHE = "zoltera-web-v3";
 const FILES = ["./", "index.html", "zoltera.css", "page.js", "zoltera.js", "zoltera.wasm",
-  "assets/app_icon.svg", "assets/title_banner_calc.svg", "assets/icon_calculate.svg", "assets/icon_reset.svg",
+  "assets/app_icon.svg", "assets/icon_calculate.svg", "assets/icon_reset.svg",
   "assets/photo_housing.svg", "assets/photo_hotel.svg", "assets/photo_sports.svg"];
 
 self.addEventListener("install", (event) => {
