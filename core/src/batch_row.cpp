@@ -19,7 +19,7 @@ namespace zoltera::batch {
 
 namespace {
 
-using plain_text::quoted;
+using plain_text::in_guillemets;
 using plain_text::trim_blanks;
 
 // "de 5 a 15", "120, 150 o 180"
@@ -40,7 +40,7 @@ std::string choices_text(const std::array<std::string_view, N>& texts) {
     std::string text;
     for (std::size_t i = 0; i < N; ++i) {
         if (i != 0) text += i + 1 == N ? " o " : ", ";
-        text += quoted(texts[i]);
+        text += in_guillemets(texts[i]);
     }
     return text;
 }
@@ -123,7 +123,7 @@ public:
         if (!read) return false;
         if (*read != std::floor(*read) || *read < 0) {
             return fail(column,
-                        quoted(trim_blanks(cell(column))) + " no es un número entero de 0 o más");
+                        in_guillemets(trim_blanks(cell(column))) + " no es un número entero de 0 o más");
         }
         value = *read;
         return true;
@@ -138,7 +138,7 @@ public:
         auto read = choice_of_text<cte::HotelCategory>(text, HOTEL_CATEGORY_NUMBERS);
         if (!read) read = choice_of_text<cte::HotelCategory>(text, HOTEL_CATEGORY_STARS);
         if (!read) {
-            return fail(column, quoted(text) + " no es una categoría de la tabla del CTE: " +
+            return fail(column, in_guillemets(text) + " no es una categoría de la tabla del CTE: " +
                                     choices_text(HOTEL_CATEGORY_NUMBERS) + " (estrellas), o " +
                                     choices_text(HOTEL_CATEGORY_STARS));
         }
@@ -164,8 +164,8 @@ public:
         for (std::size_t i = 0; i < INPUT_COLUMNS; ++i) {
             const auto column = static_cast<Column>(i);
             if (belongs_to(column, kind) || empty(column)) continue;
-            return fail(column, quoted(trim_blanks(cell(column))) + " no corresponde a un edificio " +
-                                    quoted(building_key(kind)) + ": deje la celda vacía");
+            return fail(column, in_guillemets(trim_blanks(cell(column))) + " no corresponde a un edificio " +
+                                    in_guillemets(building_key(kind)) + ": deje la celda vacía");
         }
         return true;
     }
@@ -184,7 +184,7 @@ public:
             } else if (unit == unit_text(PowerUnit::kcal_per_h)) {
                 settings.unit = PowerUnit::kcal_per_h;
             } else {
-                return fail(Column::unit, quoted(unit) + " no es una unidad: escriba «kW» o «kcal/h»");
+                return fail(Column::unit, in_guillemets(unit) + " no es una unidad: escriba «kW» o «kcal/h»");
             }
         }
         if (!empty(Column::tank_litres)) {
@@ -194,7 +194,7 @@ public:
             const auto found = std::find(series.begin(), series.end(), *litres);
             if (found == series.end()) {
                 return fail(Column::tank_litres,
-                            quoted(trim_blanks(cell(Column::tank_litres))) +
+                            in_guillemets(trim_blanks(cell(Column::tank_litres))) +
                                 " no es un depósito de la serie (de 200 a 15000 litros)");
             }
             settings.tank_position = static_cast<int>(found - series.begin());
@@ -204,7 +204,7 @@ public:
 
 private:
     std::string not_a_choice(Column column, const std::string& choices) const {
-        return quoted(trim_blanks(cell(column))) + " no es una de las opciones de la pantalla: " +
+        return in_guillemets(trim_blanks(cell(column))) + " no es una de las opciones de la pantalla: " +
                choices;
     }
 
@@ -413,7 +413,7 @@ SizedRow size_sports_centre(CellReader& cells, const RowSettings& settings) {
 }  // namespace
 
 std::string cell_error(std::size_t row_number, std::string_view column, std::string_view problem) {
-    return "fila " + std::to_string(row_number) + ", columna " + quoted(column) + ": " +
+    return "fila " + std::to_string(row_number) + ", columna " + in_guillemets(column) + ": " +
            std::string(problem);
 }
 
@@ -432,7 +432,7 @@ SizedRow RowSizer::size(std::size_t row_number, const std::vector<std::string>& 
     if (!kind) {
         reader.fail(Column::building,
                     key.empty() ? std::string("la celda está vacía: escriba «viviendas», «hoteles» o «polideportivo»")
-                                : quoted(key) +
+                                : in_guillemets(key) +
                                       " no es un edificio: escriba «viviendas», «hoteles» o "
                                       "«polideportivo»");
         return refusal(reader.error());

@@ -15,7 +15,7 @@ namespace zoltera::batch {
 
 namespace {
 
-using plain_text::quoted;
+using plain_text::in_guillemets;
 
 // Writes the rows in the output's format, the header first.
 class RowWriter {
@@ -107,13 +107,13 @@ std::optional<std::string> header_fault(const std::vector<std::string>& columns,
     for (const std::string& name : columns) {
         for (const std::string_view result : RESULT_COLUMN_NAMES) {
             if (name == result) {
-                return "la columna " + quoted(name) +
+                return "la columna " + in_guillemets(name) +
                        " es de resultados: quítela de la tabla de entrada";
             }
         }
         if (name == column_name(Column::building)) has_building = true;
         if (!column_of_name(name) && hooks.notice) {
-            hooks.notice("la columna " + quoted(name) +
+            hooks.notice("la columna " + in_guillemets(name) +
                          " no es de ZOLTERA: se copia a la salida sin leerla");
         }
     }
@@ -194,7 +194,7 @@ void run_json(std::istream& in, RowRunner& runner, RunSummary& summary) {
                 return;
             }
             std::string problem = json_problem_text(row.problem);
-            if (!row.key.empty()) problem += " (" + quoted(row.key) + ")";
+            if (!row.key.empty()) problem += " (" + in_guillemets(row.key) + ")";
             runner.unreadable(row.number, row.cells, problem);
         });
     if (reading.problem != JsonProblem::none && summary.fault.empty()) {

@@ -11,11 +11,15 @@
 #include "zoltera/input_choices.h"
 #include "zoltera/result_display.h"
 
+#include "plain_text.h"
+
 namespace zoltera {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+using plain_text::in_guillemets;
+using plain_text::trim_blanks;
 
 // How an input is written in the file and what it may hold.
 enum class Form {
@@ -89,11 +93,6 @@ std::string* project_field(ProjectInfo& project, std::string_view key) {
     return &project.reference;
 }
 
-std::string without_spaces_around(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // The entry of a list of numbers that shows `value`.
 std::string entry_of(double value, std::span<const std::string_view> choices) {
@@ -161,10 +160,9 @@ struct Refusal {
     std::string problem;
 };
 
-std::string in_quotes(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 std::string shown(const Json& value) {
-    std::string text = value.is_string() ? in_quotes(value.get_ref<const std::string&>())
+    std::string text = value.is_string() ? in_guillemets(value.get_ref<const std::string&>())
                                          : value.dump(-1, ' ', false,
                                                       Json::error_handler_t::replace);
     if (text.size() > 60) text = text.substr(0, 57) + "…";
@@ -173,7 +171,7 @@ std::string shown(const Json& value) {
 
 [[noreturn]] void refuse(std::string problem) { throw Refusal{std::move(problem)}; }
 
-std::string field_name(std::string_view path) { return "el campo " + in_quotes(path); }
+std::string field_name(std::string_view path) { return "el campo " + in_guillemets(path); }
 
 const Json& member(const Json& object, std::string_view parent, const char* key) {
     const std::string path = parent.empty() ? key : std::string(parent) + "." + key;
@@ -246,7 +244,7 @@ std::string list_of(std::span<const std::string_view> choices) {
     std::string list;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i > 0) list += i + 1 == choices.size() ? " o " : ", ";
-        list += in_quotes(without_spaces_around(choices[i]));
+        list += in_guillemets(trim_blanks(choices[i]));
     }
     return list;
 }
@@ -259,7 +257,7 @@ void read_input(const Json& data, const InputField& field, SavedCalculation& sav
         const bool refused = field.form == Form::count ? nonzero_count_text_refused(text) || text.empty()
                                                        : count_text_refused(text);
         if (refused) {
-            refuse(field_name(path) + " " + in_quotes(text) + " no es un número válido" +
+            refuse(field_name(path) + " " + in_guillemets(text) + " no es un número válido" +
                    (field.form == Form::count ? " mayor que 0" : ""));
         }
         saved.typed.emplace_back(*box, text);
@@ -285,7 +283,7 @@ void read_input(const Json& data, const InputField& field, SavedCalculation& sav
             return;
         }
     }
-    refuse(field_name(path) + " " + in_quotes(text) + " no es ninguna de las opciones: " +
+    refuse(field_name(path) + " " + in_guillemets(text) + " no es ninguna de las opciones: " +
            list_of(field.choices));
 }
 
@@ -305,7 +303,7 @@ SavedCalculation read_document(const Json& document) {
     const Json& format = member(document, "", "formato");
     if (!format.is_string() || format.get_ref<const std::string&>() != CALCULATION_FORMAT_NAME) {
         refuse("no es un cálculo de ZOLTERA: " + field_name("formato") + " es " + shown(format) +
-               " y debe ser " + in_quotes(CALCULATION_FORMAT_NAME));
+               " y debe ser " + in_guillemets(CALCULATION_FORMAT_NAME));
     }
     const long long version = whole_member(document, "", "version");
     if (version > CALCULATION_FORMAT_VERSION) {
@@ -323,13 +321,13 @@ SavedCalculation read_document(const Json& document) {
     saved.program_version = text_member(document, "", "programa");
     saved.date = text_member(document, "", "fecha");
     if (!is_date(saved.date))
-        refuse(field_name("fecha") + " " + in_quotes(saved.date) + " no es una fecha AAAA-MM-DD");
+        refuse(field_name("fecha") + " " + in_guillemets(saved.date) + " no es una fecha AAAA-MM-DD");
     const std::string& building = text_member(document, "", "edificio");
     const auto kind = building_of_key(building);
     if (!kind) {
-        refuse(field_name("edificio") + " " + in_quotes(building) +
-               " no es ningún edificio que calcule el programa: " + in_quotes("viviendas") + ", " +
-               in_quotes("hoteles") + " o " + in_quotes("polideportivo"));
+        refuse(field_name("edificio") + " " + in_guillemets(building) +
+               " no es ningún edificio que calcule el programa: " + in_guillemets("viviendas") + ", " +
+               in_guillemets("hoteles") + " o " + in_guillemets("polideportivo"));
     }
     saved.kind = *kind;
 
@@ -377,8 +375,8 @@ SavedCalculation read_document(const Json& document) {
     } else if (unit == unit_text(PowerUnit::kcal_per_h)) {
         saved.unit = PowerUnit::kcal_per_h;
     } else {
-        refuse(field_name("resultado.unidad") + " " + in_quotes(unit) + " debe ser " +
-               in_quotes("kW") + " o " + in_quotes("kcal/h"));
+        refuse(field_name("resultado.unidad") + " " + in_guillemets(unit) + " debe ser " +
+               in_guillemets("kW") + " o " + in_guillemets("kcal/h"));
     }
     return saved;
 }

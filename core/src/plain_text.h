@@ -17,7 +17,8 @@ inline std::string_view trim_blanks(std::string_view text) {
     return text;
 }
 
-// A value quoted in a message: «text».
-inline std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+// A value quoted in a message: «text» (not std::quoted, which argument-
+// dependent lookup would pick for a std::string).
+inline std::string in_guillemets(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 }  // namespace zoltera::plain_text

@@ -64,7 +64,7 @@ StrictNumber read_strict_number(std::string_view cell) {
 }
 
 std::string number_problem_text(NumberProblem problem, std::string_view cell) {
-    const std::string quoted = "«" + std::string(cell) + "»";
+    const std::string quoted = plain_text::in_guillemets(cell);
     switch (problem) {
         case NumberProblem::none: return {};
         case NumberProblem::empty: return "falta el número: la celda está vacía";
