@@ -27,6 +27,13 @@ void SizingModel::set_power_unit(PowerUnit chosen, SizingView& view) {
     show_power(view);
 }
 
+PowerUnit SizingModel::unit_kept_by_guard() const {
+    if (power_on_screen_ && current_unit == unit_text(PowerUnit::kcal_per_h)) {
+        return PowerUnit::kcal_per_h;
+    }
+    return PowerUnit::kW;
+}
+
 void SizingModel::begin_calculation(SizingView& view) {
     view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
     unit_turned_to_kw_ = current_unit == unit_text(PowerUnit::kcal_per_h);

@@ -856,7 +856,8 @@ void script_report_dialogs(QWidget* screen) {
                                       report_folder().filePath(QStringLiteral("impreso.pdf")));
                                   return true;
                               },
-                              [] { return QDate(2026, 1, 1); }});
+                              [] { return QDate(2026, 1, 1); },
+                              {}});
     }
 }
 

@@ -133,7 +133,7 @@ ChecksWindow::ChecksWindow(CalculatorFrame& screen, BuildingKind building)
 
 void ChecksWindow::build_inputs() {
     const CheckInput shown = check_input(building_, nullptr, options_);
-    const auto set_input = [this, &shown](QWidget* input, const char* name) {
+    const auto set_input = [&shown](QWidget* input, const char* name) {
         input->setObjectName(QString::fromLatin1(name));
         input->setAccessibleName(qt_text(shown.label));
         input->setAccessibleDescription(qt_text(shown.description));

@@ -205,6 +205,9 @@ QWidget* CalculatorFrame::add_row(const VolumeBarRow& row) {
 QWidget* CalculatorFrame::add_row(const UnitCombo& row) {
     const QString kW = unit_name(PowerUnit::kW);
     unit_ = add_combo(ComboBox::cboun, row.twips, {{unit_name(PowerUnit::kcal_per_h), kW}, kW});
+    // Typing into the box never leaves it naming another unit than the
+    // power shown beside it.
+    unit_->set_text_after_edit([this] { return unit_name(model().unit_kept_by_guard()); });
     return unit_;
 }
 

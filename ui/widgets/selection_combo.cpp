@@ -24,17 +24,20 @@ SelectionCombo::SelectionCombo(QWidget* parent, const QString& name, const QStri
     setPalette(black);
     addItems(items);
     put(initial_text.isEmpty() ? default_text : initial_text);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &SelectionCombo::guard);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SelectionCombo::edited);
 }
 
 void SelectionCombo::write_text(const QString& text) {
     put(text);
-    guard();
+    guard(default_text_);
 }
 
-void SelectionCombo::guard() {
-    if (lineEdit()->text() != default_text_) put(default_text_);
-}
+void SelectionCombo::edited() { guard(text_after_edit_ ? text_after_edit_() : default_text_); }
+
+// The list's current item is kept in step too: a field edited into another
+// item's text (a paste of "kW" over "kcal/h") would otherwise select that
+// item when the field is left, as if it had been chosen.
+void SelectionCombo::guard(const QString& kept) { put(kept); }
 
 void SelectionCombo::put(const QString& text) {
     const int item = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);

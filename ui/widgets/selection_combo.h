@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 namespace zoltera::ui {
 
@@ -22,6 +24,11 @@ public:
                    const QString& default_text, const QString& initial_text = {});
 
     const QString& default_text() const { return default_text_; }
+
+    // What a change of the field that is no choice (typing, deleting,
+    // pasting) puts back, asked at each such change; the default when none
+    // is set. A write from code is guarded by the default alone.
+    void set_text_after_edit(std::function<QString()> text) { text_after_edit_ = std::move(text); }
 
     // A write from code: the text is put in the field and the guard runs,
     // so anything but the default ends as the default. Emits no activated.
@@ -40,7 +47,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void guard();
+    // Puts `kept` back in the field and as the list's current item.
+    void guard(const QString& kept);
+    // The user changed the field without a choice.
+    void edited();
     // The item the field's text stands for when it is no item, or -1.
     int stand_in() const;
     // Puts `text` in the field with the list's current item kept in step,
@@ -48,6 +58,7 @@ private:
     void put(const QString& text);
 
     QString default_text_;
+    std::function<QString()> text_after_edit_;
     bool locked_ = false;
 };
 

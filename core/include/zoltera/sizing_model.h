@@ -66,6 +66,12 @@ public:
     // back until a result is shown again.
     void results_cleared() { power_on_screen_ = false; }
 
+    // The unit the unit box shows again after a change of its text that is
+    // no choice from its list (typing, deleting, pasting): the unit of the
+    // power the power box shows, so that the two never disagree, and kW,
+    // the box's default, while the power box shows none.
+    PowerUnit unit_kept_by_guard() const;
+
     // REINICIAR: volume and power back to 0, and no result to step on. The
     // figures of the last calculation stay.
     virtual void reset();
