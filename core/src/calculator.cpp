@@ -118,6 +118,14 @@ private:
     }
 };
 
+const std::vector<ScreenList>& screen_lists(BuildingKind kind) {
+    return Calculator::Screen::of(kind).lists;
+}
+
+std::span<const TextBox> screen_count_boxes(BuildingKind kind) {
+    return Calculator::Screen::of(kind).count_boxes;
+}
+
 Calculator::Calculator(BuildingKind kind, CalculatorDisplay& display)
     : kind_(kind), display_(display), screen_(Screen::of(kind)) {
     for (const ScreenList& l : screen_.lists) {

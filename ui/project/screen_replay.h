@@ -1,8 +1,9 @@
 // A saved calculation made again on its screen as a user makes it: the
 // texts go into the count boxes, the entries are chosen from the lists,
 // CALCULAR is pressed, the bar is moved to the saved tank and the unit is
-// chosen. Every step runs the handling of the user's own action, warnings
-// included; then the figures shown are compared with those saved.
+// chosen (the screen's calculator, Calculator::open). Every step runs the
+// handling of the user's own action, warnings included; then the figures
+// shown are compared with those saved.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,27 +14,10 @@
 #include "widgets/result_figure.h"
 #include "widgets/selection_combo.h"
 #include "look/twips.h"
+#include "widgets/focus_ring.h"
 #include "widgets/volume_bar.h"
-#include "zoltera/entry_number.h"
-#include "zoltera/input_choices.h"
 
 namespace zoltera::ui {
-
-namespace {
-
-QStringList whole_numbers(int first, int last) {
-    QStringList items;
-    for (int n = first; n <= last; ++n) items << QString::number(n);
-    return items;
-}
-
-QString unit_name(PowerUnit unit) { return qt_text(unit_text(unit)); }
-
-PowerUnit unit_of(const QString& text) {
-    return text == unit_name(PowerUnit::kcal_per_h) ? PowerUnit::kcal_per_h : PowerUnit::kW;
-}
-
-}  // namespace
 
 struct CalculatorFrame::ResultBox {
     TextBox box;
@@ -56,7 +41,8 @@ CalculatorFrame::CalculatorFrame(Navigator& navigator, MessageBoxes& boxes,
                       {STANDARD_WIDTH_TWIPS, STANDARD_HEIGHT_TWIPS},
                       QStringLiteral("title_banner_calc")}),
       navigator_(navigator),
-      boxes_(boxes) {
+      boxes_(boxes),
+      kind_(style.kind) {
     add_standard_frame();
     // The inputs group and the temperatures group.
     for (const QRect& group : {QRect(QPoint(240, 1080), QPoint(5760, 3840)),
@@ -104,12 +90,6 @@ void CalculatorFrame::build_shared_controls(const std::vector<FrameOverride>& ov
             if (o.size_twips.isValid() && twips != nullptr) twips->setSize(o.size_twips);
         }
     };
-    // The temperatures a calculation takes when the user chooses none.
-    const WaterTemperatures defaults;
-    const auto temperature = [](ComboBox id, QRect twips, WholeRange choices, double default_at) {
-        return InputCombo{id, twips,
-                          {whole_numbers(choices.first, choices.last), QString::number(default_at)}};
-    };
     using enum ComboBox;
     const FontRole big = FontRole::label;
     // clang-format off
@@ -120,9 +100,9 @@ void CalculatorFrame::build_shared_controls(const std::vector<FrameOverride>& ov
         {label(         "Label10",      { 480, 5160, 2415, 375}, "Tª acumulación [ºC]", big)},
         {label(         "Label5",       { 480, 5760, 1575, 735}, "Volumen acumulación", big)},
         {label(         "Label6",       { 480, 6600, 1095, 615}, "Potencia caldera", big)},
-        {temperature(   Combo1,         {3120, 4200,  855, 360}, MAINS_TEMP_CHOICES, defaults.mains_temp)},
-        {temperature(   Combo2,         {3120, 4680,  855, 360}, USE_TEMP_CHOICES, defaults.use_temp)},
-        {temperature(   Combo3,         {3120, 5160,  855, 360}, STORAGE_TEMP_CHOICES, defaults.storage_temp)},
+        {InputCombo{    Combo1,         {3120, 4200,  855, 360}}},
+        {InputCombo{    Combo2,         {3120, 4680,  855, 360}}},
+        {InputCombo{    Combo3,         {3120, 5160,  855, 360}}},
         {ResultBox{     TextBox::txtva, {2160, 6000, 1000, 315}}},
         {ResultBox{     TextBox::txtp,  {2160, 6840, 1000, 315}}},
         {VolumeBarRow{  "hscvas",       {3480, 6000, 1000, 315}}},
@@ -155,13 +135,14 @@ void CalculatorFrame::wire_shared_controls() {
     connect(bar_, &QScrollBar::actionTriggered, this, [this] {
         if (!action_gate::admits(bar_)) bar_->setSliderPosition(bar_->value());
     });
-    // A change of the bar sets the model's position, then runs its step
-    // (which, without a result, does nothing at all).
-    connect(bar_, &QScrollBar::valueChanged, this,
-            [this](int position) { model().bar_changed(position, shown_unit(), view()); });
-    connect(unit_, &QComboBox::activated, this,
-            [this](int index) { model().set_power_unit(unit_of(unit_->itemText(index)), view()); });
+    connect(bar_, &QScrollBar::valueChanged, this, [this](int position) {
+        if (!writing_) calculator().move_bar(position);
+    });
 }
+
+void CalculatorFrame::calculate() { calculator().calculate(); }
+
+void CalculatorFrame::restart() { calculator().restart(); }
 
 void CalculatorFrame::go_back() { navigator_.back_to_menu(this); }
 
@@ -177,16 +158,16 @@ QWidget* CalculatorFrame::add_row(const Control& row) { return add_control(*this
 
 QWidget* CalculatorFrame::add_row(const CountBox& row) {
     QLineEdit* edit = add_text_box(row.box, row.twips, INPUT_BLUE, false);
-    watch_focus(edit, row.clears);
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, box = row.box](const QString& text) { check_count(box, text.toStdString()); });
+    watch_focus(edit, row.box);
+    connect(edit, &QLineEdit::textChanged, this, [this, box = row.box](const QString& text) {
+        if (!writing_) calculator().type(box, text.toStdString());
+    });
     return edit;
 }
 
 QWidget* CalculatorFrame::add_row(const InputCombo& row) {
-    SelectionCombo* combo = add_combo(row.id, row.twips, row.choices);
-    watch_focus(combo, ClearMode::results_and_bar);
-    if (row.locked) combo->set_locked(true);
+    SelectionCombo* combo = add_combo(row.id, row.twips);
+    watch_focus(combo, row.id);
     return combo;
 }
 
@@ -202,14 +183,8 @@ QWidget* CalculatorFrame::add_row(const VolumeBarRow& row) {
     return bar_;
 }
 
-QWidget* CalculatorFrame::add_row(const UnitCombo& row) {
-    const QString kW = unit_name(PowerUnit::kW);
-    unit_ = add_combo(ComboBox::cboun, row.twips, {{unit_name(PowerUnit::kcal_per_h), kW}, kW});
-    // Typing into the box never leaves it naming another unit than the
-    // power shown beside it.
-    unit_->set_text_after_edit([this] { return unit_name(model().unit_kept_by_guard()); });
-    return unit_;
-}
+// Not an input: gaining the focus clears nothing.
+QWidget* CalculatorFrame::add_row(const UnitCombo& row) { return add_combo(ComboBox::cboun, row.twips); }
 
 QLineEdit* CalculatorFrame::add_text_box(TextBox box, const QRect& twips, const QColor& ink,
                                          bool read_only) {
@@ -225,11 +200,23 @@ QLineEdit* CalculatorFrame::add_text_box(TextBox box, const QRect& twips, const 
     return edit;
 }
 
-SelectionCombo* CalculatorFrame::add_combo(ComboBox id, const QRect& twips,
-                                           const ComboChoices& choices) {
-    auto* combo = new SelectionCombo(this, qt_text(control_name(id)), choices.items,
-                                     choices.default_text, choices.initial_text);
+// The list as the screen's calculator has it; a choice or an edit of its
+// field goes to the calculator, which says what the field shows then.
+SelectionCombo* CalculatorFrame::add_combo(ComboBox id, const QRect& twips) {
+    const auto& lists = screen_lists(kind_);
+    const auto list = std::find_if(lists.begin(), lists.end(),
+                                   [id](const ScreenList& l) { return l.id == id; });
+    if (list == lists.end()) throw std::logic_error("a list the calculator does not have");
+    QStringList items;
+    for (const std::string& item : list->items) items << qt_text(item);
+    auto* combo = new SelectionCombo(this, qt_text(control_name(id)), items,
+                                     qt_text(list->default_text), qt_text(list->initial_text));
     combo->setGeometry(twips_rect(twips));
+    if (list->locked) combo->set_locked(true);
+    connect(combo, &QComboBox::activated, this, [this, combo, id](int index) {
+        calculator().choose(id, combo->itemText(index).toStdString());
+    });
+    combo->set_edit_handler([this, id] { calculator().edit_list(id); });
     combos_[id] = combo;
     return combo;
 }
@@ -241,8 +228,25 @@ void CalculatorFrame::set_tab_order(std::initializer_list<const char*> names) {
     if (!order.empty()) order.front()->setFocus();
 }
 
-void CalculatorFrame::watch_focus(QWidget* input, ClearMode mode) {
-    inputs_[input] = mode;
+void CalculatorFrame::add_ring() {
+    const auto ring = calculator().ring();
+    if (ring.empty()) return;
+    std::vector<QLineEdit*> boxes;
+    for (const TextBox box : ring) boxes.push_back(text_box(box));
+    new FocusRing(boxes,
+                  [this](QLineEdit* from, bool forward) -> QLineEdit* {
+                      for (const auto& [box, edit] : text_boxes_) {
+                          if (edit != from) continue;
+                          const auto next = calculator().ring_neighbour(box, forward);
+                          return next ? text_box(*next) : nullptr;
+                      }
+                      return nullptr;
+                  },
+                  this);
+}
+
+void CalculatorFrame::watch_focus(QWidget* input, InputControl control) {
+    inputs_.emplace(input, control);
     input->installEventFilter(this);
 }
 
@@ -251,79 +255,61 @@ void CalculatorFrame::watch_focus(QWidget* input, ClearMode mode) {
 // back when the window is activated again, a message box closes or a
 // drop-down list closes does not.
 bool CalculatorFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn && !writing_) {
         const auto it = inputs_.find(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (it != inputs_.end() && reason != Qt::ActiveWindowFocusReason &&
             reason != Qt::PopupFocusReason) {
-            clear_results(it->second);
+            calculator().enter_input(it->second);
         }
     }
     return StandardWindow::eventFilter(watched, event);
 }
 
-void CalculatorFrame::clear_results(ClearMode mode) {
-    text_boxes_.at(TextBox::txtva)->clear();
-    text_boxes_.at(TextBox::txtp)->clear();
-    model().results_cleared();
-    if (mode == ClearMode::results_and_bar) bar_->setEnabled(false);
+QLineEdit* CalculatorFrame::text_box(TextBox box) const { return text_boxes_.at(box); }
+
+std::optional<CalculationRecord> CalculatorFrame::shown_record() const {
+    return calculator().shown_record();
 }
 
-PowerUnit CalculatorFrame::shown_unit() const { return unit_of(unit_->currentText()); }
-
-// The selection guard keeps every combo's text its default or one of its
-// items, each a number (blanks around it ignored); the default stands in
-// should that ever fail.
-double CalculatorFrame::combo_real(ComboBox id) const {
-    const SelectionCombo* c = combos_.at(id);
-    if (const auto shown = read_entry_number(c->currentText().toStdString())) return *shown;
-    return read_entry_number(c->default_text().toStdString()).value_or(0);
-}
-
-std::string CalculatorFrame::text_of(TextBox box) const {
-    return text_boxes_.at(box)->text().toStdString();
-}
-
-WaterTemperatures CalculatorFrame::temperatures() const {
-    using enum ComboBox;
-    return {combo_real(Combo1), combo_real(Combo2), combo_real(Combo3)};
-}
-
-int CalculatorFrame::chosen_index(ComboBox id) const {
-    const SelectionCombo* c = combos_.at(id);
-    return std::max(0, c->findText(c->currentText()));
-}
-
-void CalculatorFrame::restore_defaults(std::initializer_list<ComboBox> ids) {
-    for (ComboBox id : ids) combos_.at(id)->write_text(combos_.at(id)->default_text());
-}
+// The calculator's display: each write of a control, which runs nothing of
+// the calculator's.
 
 void CalculatorFrame::warn(std::string_view message) {
     boxes_.ask(this, warning_request(qt_text(message)));
 }
 
 void CalculatorFrame::show_text(TextBox box, std::string_view text) {
-    text_boxes_.at(box)->setText(qt_text(text));  // a changed count box runs its validator
+    const QScopedValueRollback writing(writing_, true);
+    text_boxes_.at(box)->setText(qt_text(text));
 }
 
 void CalculatorFrame::show_choice(ComboBox combo, std::string_view text) {
-    combos_.at(combo)->write_text(qt_text(text));
+    const QScopedValueRollback writing(writing_, true);
+    combos_.at(combo)->show(qt_text(text));
 }
 
 void CalculatorFrame::show_position(int position) {
-    bar_->setValue(position);  // a change runs step_volume through valueChanged
+    const QScopedValueRollback writing(writing_, true);
+    bar_->setValue(position);
 }
 
 void CalculatorFrame::enable_bar(bool enabled) { bar_->setEnabled(enabled); }
 
-QLineEdit* CalculatorFrame::text_box(TextBox box) const { return text_boxes_.at(box); }
+// The notice lies over the result rows while it is shown; its lines stay in
+// it when it is hidden.
+void CalculatorFrame::show_notice(std::span<const std::string_view> lines) {
+    auto& notice = control_named<QListWidget>(*this, "mensaje");
+    notice.setVisible(true);
+    notice.clear();
+    for (std::string_view line : lines) notice.addItem(qt_text(line));
+}
 
-std::optional<CalculationRecord> CalculatorFrame::shown_record() const {
-    if (text_boxes_.at(TextBox::txtva)->text().isEmpty() ||
-        text_boxes_.at(TextBox::txtp)->text().isEmpty()) {
-        return std::nullopt;
-    }
-    return model().record();
+void CalculatorFrame::hide_notice() { control_named<QListWidget>(*this, "mensaje").setVisible(false); }
+
+void CalculatorFrame::move_focus(TextBox box) {
+    const QScopedValueRollback writing(writing_, true);
+    text_boxes_.at(box)->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace zoltera::ui

@@ -3,19 +3,13 @@
 #pragma once
 
 #include "screens/sizing_screen.h"
-#include "zoltera/hotel_sizing.h"
 
 namespace zoltera::ui {
 
-class HotelScreen : public SizingScreen<HotelSizing, HotelInputs> {
+class HotelScreen : public SizingScreen<HotelCalculator> {
     Q_OBJECT
 public:
     HotelScreen(Navigator& navigator, MessageBoxes& boxes);
-
-private:
-    HotelInputs read_inputs() const override;
-    void check_count(TextBox box, const std::string& text) override;
-    void restart() override;
 };
 
 }  // namespace zoltera::ui

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <utility>
 
 namespace zoltera::ui {
 
@@ -22,7 +23,8 @@ int direction_of(int key) {
 
 }  // namespace
 
-FocusRing::FocusRing(const std::vector<QLineEdit*>& boxes, QObject* parent) : QObject(parent) {
+FocusRing::FocusRing(const std::vector<QLineEdit*>& boxes, Neighbour neighbour, QObject* parent)
+    : QObject(parent), neighbour_(std::move(neighbour)) {
     for (QLineEdit* box : boxes) {
         boxes_.emplace_back(box);
         box->installEventFilter(this);
@@ -33,13 +35,12 @@ FocusRing::FocusRing(const std::vector<QLineEdit*>& boxes, QObject* parent) : QO
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const int direction = direction_of(static_cast<QKeyEvent*>(event)->key());
-    const auto count = static_cast<int>(boxes_.size());
-    for (int i = 0; direction != 0 && i < count; ++i) {
-        if (boxes_[static_cast<std::size_t>(i)] != watched) continue;
-        QLineEdit* target = boxes_[static_cast<std::size_t>((i + direction + count) % count)];
+    if (direction == 0) return QObject::eventFilter(watched, event);
+    for (const QPointer<QLineEdit>& box : boxes_) {
+        if (box != watched) continue;
         // Unlike a Tab move, this selects nothing: the caret stays where it
         // was in the target box.
-        if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
+        if (QLineEdit* target = neighbour_(box, direction > 0)) target->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return QObject::eventFilter(watched, event);

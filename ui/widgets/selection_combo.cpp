@@ -32,7 +32,15 @@ void SelectionCombo::write_text(const QString& text) {
     guard(default_text_);
 }
 
-void SelectionCombo::edited() { guard(text_after_edit_ ? text_after_edit_() : default_text_); }
+void SelectionCombo::show(const QString& text) { put(text); }
+
+void SelectionCombo::edited() {
+    if (edit_handler_) {
+        edit_handler_();
+    } else {
+        guard(default_text_);
+    }
+}
 
 // The list's current item is kept in step too: a field edited into another
 // item's text (a paste of "kW" over "kcal/h") would otherwise select that

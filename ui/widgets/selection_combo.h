@@ -25,10 +25,13 @@ public:
 
     const QString& default_text() const { return default_text_; }
 
-    // What a change of the field that is no choice (typing, deleting,
-    // pasting) puts back, asked at each such change; the default when none
-    // is set. A write from code is guarded by the default alone.
-    void set_text_after_edit(std::function<QString()> text) { text_after_edit_ = std::move(text); }
+    // Set: a change of the field that is no choice (typing, deleting,
+    // pasting) runs this instead of the guard, and the owner puts back what
+    // the field must show (show).
+    void set_edit_handler(std::function<void()> handler) { edit_handler_ = std::move(handler); }
+    // A write from the owner: the text is put in the field, with the list's
+    // current item in step; no guard runs. Emits no activated.
+    void show(const QString& text);
 
     // A write from code: the text is put in the field and the guard runs,
     // so anything but the default ends as the default. Emits no activated.
@@ -58,7 +61,7 @@ private:
     void put(const QString& text);
 
     QString default_text_;
-    std::function<QString()> text_after_edit_;
+    std::function<void()> edit_handler_;
     bool locked_ = false;
 };
 

@@ -82,6 +82,12 @@ struct ScreenList {
     bool locked = false;       // nothing to choose: it keeps its text
 };
 
+// The lists of the calculator screen of `kind`: the building's own in the
+// order of its table, then the temperatures, then the unit.
+const std::vector<ScreenList>& screen_lists(BuildingKind kind);
+// Its count boxes in the order of its table.
+std::span<const TextBox> screen_count_boxes(BuildingKind kind);
+
 class Calculator : private SportsCentreView {
 public:
     ~Calculator() override;
@@ -190,6 +196,8 @@ protected:
 
 private:
     struct Screen;
+    friend const std::vector<ScreenList>& screen_lists(BuildingKind kind);
+    friend std::span<const TextBox> screen_count_boxes(BuildingKind kind);
     // The view's operations, called by the model.
     void warn(std::string_view message) override;
     void show_text(TextBox box, std::string_view text) override;
