@@ -42,11 +42,14 @@ const char* const BATCH_HELP_TEXT =
     "demanda_t_acum_l_dia, energia_kWh_dia, deposito_demanda (depósito entre\n"
     "demanda a t_acum), recalentamiento_h (de t_red a t_acum), choque_termico_h\n"
     "(de 60 a 70 ºC), rd487_aplica y rd487_acumulacion_60 (sí o no; esta dice si\n"
-    "se acumula a 60 ºC o más, exigible donde rd487_aplica es sí); y por último\n"
-    "error (el aviso de la pantalla o el fallo de la celda). Las cifras van sin\n"
-    "unidad y redondeadas como en la ventana; vacías si no se pueden calcular o\n"
-    "si la fila se rechaza. Es CSV con el mismo convenio o JSON (cifras como\n"
-    "números) si su nombre termina en .json; «-» es la salida estándar.\n"
+    "se acumula a 60 ºC o más, exigible donde rd487_aplica es sí); aviso (los\n"
+    "avisos que dio la pantalla camino del resultado, en orden, en una línea:\n"
+    "la fila tiene cifras igualmente); y por último error (en una fila sin\n"
+    "resultado: el aviso de la pantalla o el fallo de la celda). Las cifras van\n"
+    "sin unidad y redondeadas como en la ventana; vacías si no se pueden\n"
+    "calcular o si la fila no tiene resultado. Es CSV con el mismo convenio o\n"
+    "JSON (cifras como números) si su nombre termina en .json; «-» es la salida\n"
+    "estándar.\n"
     "\n"
     "Opciones:\n"
     "  -o SALIDA              Tabla de resultados que se escribe.\n"
@@ -54,9 +57,9 @@ const char* const BATCH_HELP_TEXT =
     "                         calculada (informe-fila-N-EDIFICIO.pdf).\n"
     "  -h, --help             Muestra esta ayuda y termina.\n"
     "\n"
-    "Estado de salida: 0 si se calcularon todas las filas, 1 si se rechazó\n"
-    "alguna (las demás se escriben igualmente), 2 si la línea de órdenes es\n"
-    "incorrecta o la entrada no se puede leer.\n";
+    "Estado de salida: 0 si todas las filas tienen cifras (un aviso no es un\n"
+    "error), 1 si alguna no tiene resultado (las demás se escriben igualmente),\n"
+    "2 si la línea de órdenes es incorrecta o la entrada no se puede leer.\n";
 
 namespace {
 

@@ -4,13 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "zoltera/headless_screen.h"
-#include "zoltera/hotel_sizing.h"
-#include "zoltera/housing_sizing.h"
+#include "zoltera/building_calculators.h"
+#include "zoltera/entry_number.h"
 #include "zoltera/input_choices.h"
 #include "zoltera/record_checks.h"
 #include "zoltera/report_data.h"
-#include "zoltera/sports_centre_sizing.h"
 #include "zoltera/strict_number.h"
 
 #include "plain_text.h"
@@ -235,21 +233,28 @@ SizedRow refusal(std::string error) {
     return row;
 }
 
-SizedRow refused(const HeadlessScreen& screen) {
+// A row whose screen shows no result: the first warning it gave, or its
+// notice.
+SizedRow refused(const Calculator& screen) {
     SizedRow row;
     if (!screen.warnings().empty()) {
         row.error = screen.warnings().front();
-    } else if (screen.notice_visible()) {
-        row.error = notice_text(screen.notice_lines());
+    } else if (screen.notice_shown()) {
+        row.error = notice_text(screen.notice());
     } else {
         row.error = NO_RESULT;
     }
     return row;
 }
 
-template <class Model>
-bool went_wrong(const Model& model, const HeadlessScreen& screen) {
-    return !model.has_result() || !screen.warnings().empty();
+// The warnings a screen gave, in order, as one line.
+std::string warnings_text(const std::vector<std::string>& warnings) {
+    std::string text;
+    for (const std::string& warning : warnings) {
+        if (!text.empty()) text += ' ';
+        text += trim_blanks(warning);
+    }
+    return text;
 }
 
 // The checks' figures and verdicts in their columns' order.
@@ -264,55 +269,61 @@ std::array<std::string, CHECK_COLUMNS> check_cells(const RegulationChecks& check
     return cells;
 }
 
-// After CALCULAR: the bar moved to the tank asked for, the unit chosen, and
-// the figures read off the screen.
-template <class Model>
-SizedRow settle(Model& model, HeadlessScreen& screen, const RowSettings& settings,
-                const CheckOptions& options) {
-    if (went_wrong(model, screen)) return refused(screen);
-    if (settings.tank_position) {
-        screen.move_bar(*settings.tank_position);
-        if (went_wrong(model, screen)) return refused(screen);
+// The power the screen shows in `unit`: the power box's, or that of a copy
+// of the screen on which `unit` is chosen (so that the row's own screen
+// keeps the unit the row asked for); empty where it cannot be shown.
+std::string power_in(const Calculator& screen, PowerUnit unit) {
+    if (screen.shown_unit() == unit) return screen.text(TextBox::txtp);
+    NoDisplay none;
+    const auto elsewhere = screen.clone(none);
+    elsewhere->choose(ComboBox::cboun, unit_text(unit));
+    return elsewhere->warnings().empty() ? elsewhere->text(TextBox::txtp) : std::string();
+}
+
+// The entry of a list that shows `value` (the flows' entries end in a
+// blank).
+std::string_view entry_for(const Calculator& screen, ComboBox list, double value) {
+    for (const std::string& item : screen.list(list).items) {
+        if (read_entry_number(item) == value) return item;
     }
+    return screen.list(list).default_text;
+}
+
+void choose_value(Calculator& screen, ComboBox list, double value) {
+    screen.choose(list, entry_for(screen, list, value));
+}
+
+// The row's inputs entered, CALCULAR, the bar moved to the tank asked for
+// and the unit chosen, as a user does on the building's screen; the
+// figures are those the screen then shows, with the warnings it gave on
+// the way.
+SizedRow settle(Calculator& screen, const RowSettings& settings, const CheckOptions& options) {
+    const WaterTemperatures& t = settings.temperatures;
+    choose_value(screen, ComboBox::Combo1, t.mains_temp);
+    choose_value(screen, ComboBox::Combo2, t.use_temp);
+    choose_value(screen, ComboBox::Combo3, t.storage_temp);
+    screen.calculate();
+    if (!screen.model().has_result()) return refused(screen);
+    if (settings.tank_position) screen.move_bar(*settings.tank_position);
+    if (settings.unit != screen.shown_unit()) screen.choose(ComboBox::cboun, unit_text(settings.unit));
     SizedRow row;
-    // Every calculation shows its power in kW.
-    row.power_kw = screen.text(TextBox::txtp);
-    if (settings.unit == PowerUnit::kcal_per_h) {
-        screen.choose_unit(PowerUnit::kcal_per_h);
-        model.set_power_unit(PowerUnit::kcal_per_h, screen);
-        if (went_wrong(model, screen)) return refused(screen);
-        row.power_kcal_h = screen.text(TextBox::txtp);
-    } else {
-        // The other unit as the screen would show it, from a copy, so that
-        // the row's own screen keeps the unit the row asked for.
-        Model other = model;
-        HeadlessScreen elsewhere;
-        elsewhere.choose_unit(PowerUnit::kcal_per_h);
-        other.set_power_unit(PowerUnit::kcal_per_h, elsewhere);
-        if (elsewhere.warnings().empty()) row.power_kcal_h = elsewhere.text(TextBox::txtp);
-    }
-    row.volume = screen.text(TextBox::txtva);
-    row.record = model.record();
+    row.record = screen.shown_record();
     if (!row.record) return refused(screen);
+    row.volume = screen.text(TextBox::txtva);
     row.position = row.record->position;
+    row.power_kw = power_in(screen, PowerUnit::kW);
+    row.power_kcal_h = power_in(screen, PowerUnit::kcal_per_h);
     report::ReportData temperatures;
     temperatures.mains_temp = row.record->temperatures.mains_temp;
     temperatures.storage_temp = row.record->temperatures.storage_temp;
     row.reheat_minutes = report::reheat_minutes(temperatures, row.record->chosen_tank());
     row.checks = check_cells(check_regulations(*row.record, options));
+    row.warning = warnings_text(screen.warnings());
     return row;
-}
-
-template <class Model>
-void wire_bar(Model& model, HeadlessScreen& screen) {
-    screen.on_bar_changed = [&model, &screen](int position) {
-        model.bar_changed(position, screen.shown_unit(), screen);
-    };
 }
 
 SizedRow size_housing(CellReader& cells, const RowSettings& settings) {
     HousingInputs inputs;
-    inputs.temperatures = settings.temperatures;
     std::string count;
     if (!cells.count(Column::dwellings, true, count) ||
         !cells.choice(Column::baths_per_dwelling, APPLIANCES_PER_DWELLING_CHOICES,
@@ -334,21 +345,18 @@ SizedRow size_housing(CellReader& cells, const RowSettings& settings) {
         options.bedrooms_per_dwelling = static_cast<int>(
             std::min(*bedrooms, static_cast<double>(std::numeric_limits<int>::max())));
     }
-    HousingSizing model;
-    HeadlessScreen screen;
-    wire_bar(model, screen);
-    screen.on_text_changed = [&](TextBox box, const std::string& text) {
-        if (box == TextBox::txtnv) model.validate_count_text(text, screen);
-    };
-    screen.set_text(TextBox::txtnv, count);
-    inputs.count_text = screen.text(TextBox::txtnv);
-    model.calculate(inputs, screen);
-    return settle(model, screen, settings, options);
+    NoDisplay none;
+    HousingCalculator screen(none);
+    screen.type(TextBox::txtnv, count);
+    choose_value(screen, ComboBox::Combo5, inputs.baths_per_dwelling);
+    choose_value(screen, ComboBox::Combo6, inputs.showers_per_dwelling);
+    choose_value(screen, ComboBox::Combo4, inputs.bath_litres);
+    screen.choose(ComboBox::cbohab, choice_text(inputs.rooms, ROOMS_PER_DWELLING_TEXTS));
+    return settle(screen, settings, options);
 }
 
 SizedRow size_hotel(CellReader& cells, const RowSettings& settings) {
     HotelInputs inputs;
-    inputs.temperatures = settings.temperatures;
     constexpr std::array<Column, 4> ROOM_COLUMNS = {
         Column::double_bath_rooms, Column::single_bath_rooms, Column::double_shower_rooms,
         Column::single_shower_rooms};
@@ -362,27 +370,18 @@ SizedRow size_hotel(CellReader& cells, const RowSettings& settings) {
     }
     CheckOptions options;
     if (!cells.hotel_category(options.hotel_category)) return refusal(cells.error());
-    HotelSizing model;
-    HeadlessScreen screen;
-    wire_bar(model, screen);
-    screen.on_text_changed = [&](TextBox box, const std::string& text) {
-        for (const RoomType room : ROOM_TYPES) {
-            if (box == room_box(room)) model.validate_room_text(room, text, screen);
-        }
-    };
+    NoDisplay none;
+    HotelCalculator screen(none);
     for (const RoomType room : ROOM_TYPES) {
-        screen.set_text(room_box(room), counts[static_cast<std::size_t>(room)]);
+        screen.type(room_box(room), counts[static_cast<std::size_t>(room)]);
     }
-    for (const RoomType room : ROOM_TYPES) {
-        inputs.room_texts[static_cast<std::size_t>(room)] = screen.text(room_box(room));
-    }
-    model.calculate(inputs, screen);
-    return settle(model, screen, settings, options);
+    screen.choose(ComboBox::cboes, choice_text(inputs.stars, STAR_RATING_TEXTS));
+    choose_value(screen, ComboBox::Combo4, inputs.bath_litres);
+    return settle(screen, settings, options);
 }
 
 SizedRow size_sports_centre(CellReader& cells, const RowSettings& settings) {
     SportsCentreInputs inputs;
-    inputs.temperatures = settings.temperatures;
     std::string showers, persons;
     if (!cells.count(Column::showers, true, showers) ||
         !cells.choice(Column::shower_flow, SHOWER_FLOW_CHOICES, inputs.shower_flow) ||
@@ -394,20 +393,13 @@ SizedRow size_sports_centre(CellReader& cells, const RowSettings& settings) {
     if (!cells.whole_from_zero(Column::persons_per_day, options.persons_per_day)) {
         return refusal(cells.error());
     }
-    SportsCentreSizing model;
-    HeadlessScreen screen;
-    wire_bar(model, screen);
-    screen.on_text_changed = [&](TextBox box, const std::string& text) {
-        if (box == TextBox::txtnd || box == TextBox::txtmdh) {
-            model.validate_count_text(box, text, screen);
-        }
-    };
-    screen.set_text(TextBox::txtnd, showers);
-    screen.set_text(TextBox::txtmdh, persons);
-    inputs.showers_text = screen.text(TextBox::txtnd);
-    inputs.persons_text = screen.text(TextBox::txtmdh);
-    model.calculate(inputs, screen);
-    return settle(model, screen, settings, options);
+    NoDisplay none;
+    SportsCentreCalculator screen(none);
+    screen.type(TextBox::txtnd, showers);
+    screen.type(TextBox::txtmdh, persons);
+    choose_value(screen, ComboBox::Combo4, inputs.shower_flow);
+    choose_value(screen, ComboBox::Combo5, inputs.peak_hours);
+    return settle(screen, settings, options);
 }
 
 }  // namespace

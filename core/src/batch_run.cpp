@@ -48,6 +48,7 @@ public:
             }
             text_.resize(inputs_ + FIRST_CHECK_COLUMN);
             text_.insert(text_.end(), row.checks.begin(), row.checks.end());
+            text_.push_back(row.warning);
             text_.push_back(row.error);
             csv_->write_row(text_);
             return;
@@ -65,7 +66,9 @@ public:
         values_.resize(inputs_ + FIRST_CHECK_COLUMN);
         // A check's figure as a number, a verdict as its text.
         for (const std::string& check : row.checks) values_.push_back(json_cell(check));
-        values_.push_back(row.error.empty() ? TableValue() : TableValue(row.error));
+        for (const std::string* text : {&row.warning, &row.error}) {
+            values_.push_back(text->empty() ? TableValue() : TableValue(*text));
+        }
         json_->write_row(values_);
     }
 

@@ -59,7 +59,8 @@ void HotelCalculator::run_calculation() { model_.calculate(inputs(), view()); }
 
 // Each box checks the count of its own kind of room.
 void HotelCalculator::run_check(TextBox box, std::string_view text) {
-    const auto room = std::ranges::find(ROOM_TYPES, box, room_box);
+    const auto room = std::find_if(ROOM_TYPES.begin(), ROOM_TYPES.end(),
+                                   [box](RoomType r) { return room_box(r) == box; });
     if (room != ROOM_TYPES.end()) model_.validate_room_text(*room, text, view());
 }
 

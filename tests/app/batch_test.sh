@@ -50,9 +50,9 @@ case "$case" in
     expect_status 0
     expect_empty "$err"
     expect_empty "$out"
-    expect_row "$work/out.csv" 'v;viviendas;20;;;;;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;'
-    expect_row "$work/out.csv" 'h;hoteles;;40;10;4;;;2000;6;132;113299;53;90;55;1;4950;4950;287,8;0,4;0,88;0,18;sí;sí;'
-    expect_row "$work/out.csv" 'p;polideportivo;;;;;12;60;750;3;153;131381;17;240;21;1;5040;5040;293,1;0,15;0,29;0,06;sí;sí;'
+    expect_row "$work/out.csv" 'v;viviendas;20;;;;;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;;'
+    expect_row "$work/out.csv" 'h;hoteles;;40;10;4;;;2000;6;132;113299;53;90;55;1;4950;4950;287,8;0,4;0,88;0,18;sí;sí;;'
+    expect_row "$work/out.csv" 'p;polideportivo;;;;;12;60;750;3;153;131381;17;240;21;1;5040;5040;293,1;0,15;0,29;0,06;sí;sí;;'
     # The same as JSON in and out; then the checks' own inputs given:
     # 2 bedrooms (20 × 3 × 28 × 0,90 = 1512 l/día), Hotel ***** (90 × 69 =
     # 6210), 100 users a day (100 × 21 = 2100).
@@ -100,13 +100,13 @@ PY
     expect_status 0
     expect_empty "$err"
     [[ "$(head -c 3 "$work/out.csv" | od -An -tx1 | tr -d ' ')" == "efbbbf" ]] || fail "no byte-order mark"
-    expect_in "$work/out.csv" $'nombre;t_acum;edificio;viviendas;habitaciones_vivienda;litros_bañera;unidad;deposito_l;volumen_l;posicion;potencia_kW;potencia_kcal_h;recalentamiento_min;personas;litros_persona_dia;factor_centralizacion;demanda_60_l_dia;demanda_t_acum_l_dia;energia_kWh_dia;deposito_demanda;recalentamiento_h;choque_termico_h;rd487_aplica;rd487_acumulacion_60;error\r'
-    expect_in "$work/out.csv" $'"Bloque; A";60;viviendas; 20 ;Por defecto;150;kW;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;\r'
+    expect_in "$work/out.csv" $'nombre;t_acum;edificio;viviendas;habitaciones_vivienda;litros_bañera;unidad;deposito_l;volumen_l;posicion;potencia_kW;potencia_kcal_h;recalentamiento_min;personas;litros_persona_dia;factor_centralizacion;demanda_60_l_dia;demanda_t_acum_l_dia;energia_kWh_dia;deposito_demanda;recalentamiento_h;choque_termico_h;rd487_aplica;rd487_acumulacion_60;aviso;error\r'
+    expect_in "$work/out.csv" $'"Bloque; A";60;viviendas; 20 ;Por defecto;150;kW;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;;\r'
     grep -q '^"Bloque ""B""";60;viviendas;20;Por defecto;150;kcal/h;1000;1000;4;' <(tr -d '\r' <"$work/out.csv") \
       || fail "row B: $(tr -d '\r' <"$work/out.csv" | grep Bloque..B)"
     # Stored at 57 ºC: 2016 × 50 / 47 = 2145 l/día, the same 117,2 kWh,
     # 750 / 2144,7 = 0,35; below the decree's 60 ºC.
-    grep -q '^Bloque C;57;viviendas;20,0;3 ó menos;120;kW;;750;3;[0-9]*;[0-9]*;[0-9]*;80;28;0,9;2016;2145;117,2;0,35;[0-9,]*;[0-9,]*;no;no;$' <(tr -d '\r' <"$work/out.csv") \
+    grep -q '^Bloque C;57;viviendas;20,0;3 ó menos;120;kW;;750;3;[0-9]*;[0-9]*;[0-9]*;80;28;0,9;2016;2145;117,2;0,35;[0-9,]*;[0-9,]*;no;no;;$' <(tr -d '\r' <"$work/out.csv") \
       || fail "row C: $(tr -d '\r' <"$work/out.csv" | grep 'Bloque C')" ;;
   faults)
     # Every fault of a cell is refused for its row, naming row and column;
@@ -126,15 +126,15 @@ PY
     expect_status 1
     expect_in "$err" "zoltera calcular: 8 de 9 filas no se pudieron calcular"
     tr -d '\r' <"$work/out.csv" >"$work/plain.csv"
-    expect_in "$work/plain.csv" 'a;viviendas;1.500;;;;;;;;;;;;;;;;;;;;;;fila 2, columna «viviendas»: «1.500» lleva un punto'
-    expect_in "$work/plain.csv" 'b;viviendas;;;;;;;;;;;;;;;;;;;;;;;fila 3, columna «viviendas»: '
-    expect_in "$work/plain.csv" 'c;viviendas;veinte;;;;;;;;;;;;;;;;;;;;;;fila 4, columna «viviendas»: '
-    expect_in "$work/plain.csv" 'd;viviendas;20;;;20;;;;;;;;;;;;;;;;;;;fila 5, columna «t_red»: «20» no es una de las opciones de la pantalla: de 5 a 15'
-    expect_in "$work/plain.csv" 'e;viviendas;20;3;;;;;;;;;;;;;;;;;;;;;fila 6, columna «duchas»: «3» no corresponde a un edificio «viviendas»'
-    expect_in "$work/plain.csv" 'f;viviendas;20;;;;2;2;;;;;;;;;;;;;;;;;Verifique el número de bañeras y duchas por vivienda (máximo 3 baños por vivienda).'
-    expect_in "$work/plain.csv" 'g;polideportivo;;1;600;;;;;;;;;;;;;;;;;;;;ATENCIÓN !!! Modificar datos de entrada:'
-    expect_in "$work/plain.csv" 'h;oficinas;;;;;;;;;;;;;;;;;;;;;;;fila 9, columna «edificio»: «oficinas» no es un edificio'
-    expect_row "$work/out.csv" 'i;viviendas;20;;;;;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;' ;;
+    expect_in "$work/plain.csv" 'a;viviendas;1.500;;;;;;;;;;;;;;;;;;;;;;;fila 2, columna «viviendas»: «1.500» lleva un punto'
+    expect_in "$work/plain.csv" 'b;viviendas;;;;;;;;;;;;;;;;;;;;;;;;fila 3, columna «viviendas»: '
+    expect_in "$work/plain.csv" 'c;viviendas;veinte;;;;;;;;;;;;;;;;;;;;;;;fila 4, columna «viviendas»: '
+    expect_in "$work/plain.csv" 'd;viviendas;20;;;20;;;;;;;;;;;;;;;;;;;;fila 5, columna «t_red»: «20» no es una de las opciones de la pantalla: de 5 a 15'
+    expect_in "$work/plain.csv" 'e;viviendas;20;3;;;;;;;;;;;;;;;;;;;;;;fila 6, columna «duchas»: «3» no corresponde a un edificio «viviendas»'
+    expect_in "$work/plain.csv" 'f;viviendas;20;;;;2;2;;;;;;;;;;;;;;;;;;Verifique el número de bañeras y duchas por vivienda (máximo 3 baños por vivienda).'
+    expect_in "$work/plain.csv" 'g;polideportivo;;1;600;;;;;;;;;;;;;;;;;;;;;ATENCIÓN !!! Modificar datos de entrada:'
+    expect_in "$work/plain.csv" 'h;oficinas;;;;;;;;;;;;;;;;;;;;;;;;fila 9, columna «edificio»: «oficinas» no es un edificio'
+    expect_row "$work/out.csv" 'i;viviendas;20;;;;;;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;;' ;;
   reports)
     # Reports without a display: one PDF per sized row, read back by
     # pdftotext; none for a refused row.
@@ -167,12 +167,12 @@ PY
     expect_status 0
     expect_empty "$err"
     expect_in "$work/out.csv" "edificio;t_red;t_uso;t_acum;unidad;deposito_l;viviendas"
-    tr -d '\r' <"$work/out.csv" | grep -q '^viviendas;10;45;60;kW;750;20;1;1;150;Por defecto;.*;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;$' ||
+    tr -d '\r' <"$work/out.csv" | grep -q '^viviendas;10;45;60;kW;750;20;1;1;150;Por defecto;.*;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;;$' ||
       fail "saved calculation row: $(cat "$work/out.csv")"
     # The hotel and sports-centre examples, saved from their screens:
     # volume, bar position, power in kW and in kcal/h as saved and shown.
     # The checks of the same examples follow.
-    for example in "hoteles-4-estrellas;2000;6;132;113299;[0-9]*;90;55;1;4950;4950;287,8;0,4;0,88;0,18;sí;sí;" "polideportivo-12-duchas;750;3;153;131381;[0-9]*;240;21;1;5040;5040;293,1;0,15;0,29;0,06;sí;sí;"; do
+    for example in "hoteles-4-estrellas;2000;6;132;113299;[0-9]*;90;55;1;4950;4950;287,8;0,4;0,88;0,18;sí;sí;;" "polideportivo-12-duchas;750;3;153;131381;[0-9]*;240;21;1;5040;5040;293,1;0,15;0,29;0,06;sí;sí;;"; do
       run "$samples/../examples/${example%%;*}.zoltera" -o "$work/out.csv"
       expect_status 0
       expect_empty "$err"

@@ -13,7 +13,6 @@
 #include "sports_centre_harness.h"
 #include "zoltera/batch_row.h"
 #include "zoltera/batch_run.h"
-#include "zoltera/headless_screen.h"
 #include "zoltera/housing_sizing.h"
 #include "zoltera/sports_centre_sizing.h"
 
@@ -343,41 +342,35 @@ TEST_P(BatchFaultyRows, AreRefusedWithTheirFaultNamed) {
 }
 
 // A tank above what the housing of 20 dwellings accepts: the screen warns
-// and the bar goes back; the row is refused with that warning.
-TEST(BatchRow, ARefusedStepOfTheBarRefusesTheRow) {
+// and the bar goes back one place, where it shows a result; the row gives
+// that result, with the warning.
+TEST(BatchRow, ARefusedStepOfTheBarGivesWhereTheBarStopsWithItsWarning) {
     test_support::HousingHarness screen;
     screen.calculate_for("20");
     screen.user_moves_bar(9);
-    ASSERT_FALSE(screen.view.warnings.empty());
+    ASSERT_EQ(screen.view.warnings.size(), 1u);
 
     const SizedRow row =
         size_row({{"edificio", "viviendas"}, {"viviendas", "20"}, {"deposito_l", "4000"}});
-    EXPECT_FALSE(row.sized());
-    EXPECT_EQ(row.error, screen.view.warnings.front());
+    ASSERT_TRUE(row.sized()) << row.error;
+    EXPECT_EQ(row.volume, "3000");
+    EXPECT_EQ(row.position, 8);
+    EXPECT_EQ(row.volume, screen.volume_box());
+    EXPECT_EQ(row.power_kw, screen.power_box());
+    EXPECT_EQ(row.warning, screen.view.warnings.front());
+    EXPECT_EQ(row.error, "");
 }
 
-
-// The screen without a window keeps the nesting rules: a changed count box
-// runs its check once, an unchanged one nothing; a moved bar runs its
-// change once; a combo write runs nothing.
-TEST(HeadlessScreen, RunsNestedOnlyOnChanges) {
-    HeadlessScreen screen;
-    std::vector<std::string> runs;
-    screen.on_text_changed = [&](TextBox box, const std::string& text) {
-        runs.push_back(std::string(control_name(box)) + "=" + text);
-    };
-    screen.on_bar_changed = [&](int position) { runs.push_back("bar=" + std::to_string(position)); };
-    screen.show_text(TextBox::txtnv, "20");
-    screen.show_text(TextBox::txtnv, "20");
-    screen.show_text(TextBox::txtva, "750");
-    screen.show_position(3);
-    screen.show_position(3);
-    screen.show_position(25);
-    screen.show_choice(ComboBox::cboun, "kcal/h");
-    EXPECT_EQ(runs, (std::vector<std::string>{"txtnv=20", "bar=3", "bar=20"}));
-    EXPECT_EQ(screen.text(TextBox::txtva), "750");
-    EXPECT_EQ(screen.bar(), 20);
-    EXPECT_EQ(screen.shown_unit(), PowerUnit::kcal_per_h);
+// One dwelling with a 150 l bath and a shower: the first tank CALCULAR
+// tries is refused and the bar comes back to 200 l. The screen shows 200 l
+// and 4 kW with the warning, and so does the row.
+TEST(BatchRow, AWarningInsideCalcularKeepsTheResult) {
+    const SizedRow row = size_row({{"edificio", "viviendas"}, {"viviendas", "1"}});
+    ASSERT_TRUE(row.sized()) << row.error;
+    EXPECT_EQ(row.volume, "200");
+    EXPECT_EQ(row.power_kw, "4");
+    EXPECT_EQ(row.warning, "Volumen de acumulación máximo recomendado para la instalación.");
+    EXPECT_EQ(row.error, "");
 }
 
 // A table saved the Spanish way: byte-order mark, CRLF, quotes, decimal
@@ -408,19 +401,19 @@ TEST(BatchRun, SizesATableSavedTheSpanishWay) {
         "estrellas;duchas;personas_hora;volumen_l;posicion;potencia_kW;potencia_kcal_h;"
         "recalentamiento_min;personas;litros_persona_dia;factor_centralizacion;demanda_60_l_dia;"
         "demanda_t_acum_l_dia;energia_kWh_dia;deposito_demanda;recalentamiento_h;"
-        "choque_termico_h;rd487_aplica;rd487_acumulacion_60;error\r\n";
+        "choque_termico_h;rd487_aplica;rd487_acumulacion_60;aviso;error\r\n";
     const std::string text = out.str();
     EXPECT_EQ(text.substr(0, header.size()), header);
     EXPECT_NE(text.find("\"Bloque A; fase 1\";20;viviendas;10;;;;;;750;3;47;40503;56;"
-                        "80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;\r\n"),
+                        "80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;;\r\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\"Hotel \"\"Sol\"\"\";;hoteles;;40;10;4;;;2000;6;132;113299;53;"
-                        "90;55;1;4950;4950;287,8;0,4;0,88;0,18;sí;sí;\r\n"),
+                        "90;55;1;4950;4950;287,8;0,4;0,88;0,18;sí;sí;;\r\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Polideportivo;;polideportivo;10;;;;12;60;750;3;153;131381;17;"
-                        "240;21;1;5040;5040;293,1;0,15;0,29;0,06;sí;sí;\r\n"),
+                        "240;21;1;5040;5040;293,1;0,15;0,29;0,06;sí;sí;;\r\n"),
               std::string::npos)
         << text;
 }

@@ -171,6 +171,27 @@ TEST(Calculator, EditingAListPutsBackWhatItMustShow) {
     EXPECT_EQ(c.model().current_unit, "kcal/h") << "nothing converted";
 }
 
+// The nesting rules: a count box written with a new text runs its check
+// once, with the same text none; the bar moved runs one step, moved to its
+// place none; a list written runs nothing of the model.
+TEST(Calculator, RunsNestedOnlyOnChanges) {
+    RecordingDisplay display;
+    HousingCalculator c(display);
+    c.type(TextBox::txtnv, "abc");  // refused by its check: warned and emptied
+    c.type(TextBox::txtnv, "");     // the box holds "" already: no check
+    EXPECT_EQ(display.log,
+              (std::vector<std::string>{"warn: " + std::string(MSG_DWELLINGS), "txtnv="}));
+    c.type(TextBox::txtnv, "20");
+    c.calculate();
+    display.log.clear();
+    c.move_bar(3);   // where it stands: nothing
+    c.move_bar(25);  // kept at 20: one step, refused above the maximum, one back
+    EXPECT_EQ(c.bar(), 19);
+    EXPECT_EQ(c.warnings(), (std::vector<std::string>{std::string(MSG_DWELLINGS), MAX_WARNING}));
+    c.restart();
+    EXPECT_EQ(c.warnings().size(), 2u) << "REINICIAR's writes warn of nothing";
+}
+
 TEST(Calculator, RingsOfTheCountBoxes) {
     NoDisplay none;
     struct Case {

@@ -50,25 +50,26 @@ bool belongs_to(Column column, BuildingKind kind);
 
 // The figures added after the input columns, in this order: the sizing's,
 // then the regulation checks' (RegulationChecks, in the order of its
-// figures() and then its two verdicts), and the error last.
+// figures() and then its two verdicts), the warnings of a row with a result,
+// and the error of a row without one last.
 enum class Result {
     volume, position, power_kw, power_kcal_h, reheat_minutes,
     persons, litres_per_person, centralisation_factor, demand_60, demand_at_storage,
     energy_per_day, tank_to_demand, reheat_to_storage, thermal_shock_reheat,
     legionella_scope, storage_temperature,
-    error,
+    warning, error,
 };
-inline constexpr std::size_t RESULT_COLUMNS = 17;
+inline constexpr std::size_t RESULT_COLUMNS = 18;
 inline constexpr std::array<std::string_view, RESULT_COLUMNS> RESULT_COLUMN_NAMES = {
     "volumen_l", "posicion", "potencia_kW", "potencia_kcal_h", "recalentamiento_min",
     "personas", "litros_persona_dia", "factor_centralizacion", "demanda_60_l_dia",
     "demanda_t_acum_l_dia", "energia_kWh_dia", "deposito_demanda", "recalentamiento_h",
     "choque_termico_h", "rd487_aplica", "rd487_acumulacion_60",
-    "error"};
+    "aviso", "error"};
 // The checks' columns: from `persons` to `storage_temperature`.
 inline constexpr std::size_t FIRST_CHECK_COLUMN = static_cast<std::size_t>(Result::persons);
 inline constexpr std::size_t CHECK_COLUMNS =
-    static_cast<std::size_t>(Result::error) - FIRST_CHECK_COLUMN;
+    static_cast<std::size_t>(Result::warning) - FIRST_CHECK_COLUMN;
 
 // A verdict of the checks in its column.
 inline constexpr std::string_view VERDICT_YES = "sí";

@@ -1,9 +1,10 @@
 // One row of a batch table sized as a user would size it on the building's
-// screen: the inputs put into a screen without a window (typing each count
+// screen: the inputs put into the building's calculator (typing each count
 // into its box runs the box's check), CALCULAR, the bar moved to the tank
-// asked for, then the unit chosen. The figures are those the screen shows;
-// a refused row carries the first warning the screen gave, or what is
-// wrong with a cell, naming the row and the column.
+// asked for, then the unit chosen. A row whose screen ends with a result
+// gives the figures it shows and the warnings it gave on the way; a row
+// without one carries the first warning the screen gave, or what is wrong
+// with a cell, naming the row and the column.
 #pragma once
 
 #include <array>
@@ -34,6 +35,9 @@ struct SizedRow {
     // unit ("117,2"), empty where it cannot be computed; a verdict "sí" or
     // "no". All empty when the row was refused.
     std::array<std::string, CHECK_COLUMNS> checks;
+    // The warnings the screen gave on the way to the result, in order, as
+    // one line; empty when it gave none.
+    std::string warning;
     std::string error;  // empty when sized
 
     bool sized() const { return record.has_value(); }
