@@ -426,7 +426,7 @@ He4Result check_he4(const He4Inputs& in) {
     r.scope.text = "La demanda de ACS del edificio según el Anejo F es de " +
                    he4_litres(demand_60) +
                    (applies ? ", superior a 100 l/día: la sección HE 4 es de aplicación a "
-                              "un edificio nuevo (apartado 1, punto 1 a)."
+                              "un edificio nuevo (apartado 1, punto 1, letra a)."
                             : ", no superior a 100 l/día: la sección HE 4 no es de aplicación.");
     r.minimum_percent = he4_minimum_percent(demand_60);
     r.minimum_reason =
