@@ -21,7 +21,8 @@ double rooms_of(const HotelRecord& hotel, RoomType room) {
 int decimals_of(const std::string& unit) {
     if (unit == "l/día" || unit == "l/día·persona") return 0;
     if (unit == "personas" || unit == "personas/día" || unit == "kWh/día") return 1;
-    return 2;  // hours, the factor and the ratio
+    if (unit == "kWh/año" || unit == "%") return 1;
+    return 2;  // hours, the factor, the ratio and the SCOP
 }
 
 }  // namespace
@@ -50,6 +51,7 @@ RegulationInputs regulation_inputs(const CalculationRecord& record, const CheckO
     RegulationInputs in;
     in.building = record.kind();
     in.bedrooms_per_dwelling = options.bedrooms_per_dwelling;
+    in.dwelling_mix = options.dwelling_mix;
     if (const auto* housing = std::get_if<HousingRecord>(&record.building)) {
         in.dwellings = housing->dwellings.value;
     } else if (const auto* hotel = std::get_if<HotelRecord>(&record.building)) {

@@ -24,6 +24,11 @@ double litres_per_person(const RegulationInputs& in) {
 CheckFigure persons_figure(const RegulationInputs& in) {
     switch (in.building) {
         case BuildingKind::housing:
+            if (!in.dwelling_mix.empty()) {
+                return {"Ocupación (" + cte::dwelling_mix_description(in.dwelling_mix) + ")",
+                        cte::mix_persons(in.dwelling_mix), "personas",
+                        std::string(sources::CTE_DWELLINGS)};
+            }
             return {"Ocupación (" + std::to_string(in.bedrooms_per_dwelling) +
                         " dormitorios por vivienda)",
                     in.dwellings * cte::persons_per_dwelling(in.bedrooms_per_dwelling), "personas",
@@ -39,9 +44,15 @@ CheckFigure persons_figure(const RegulationInputs& in) {
     return {};
 }
 
+// The dwellings the CTE's centralisation factor counts: the mix's, if any.
+double cte_block_dwellings(const RegulationInputs& in) {
+    return in.dwelling_mix.empty() ? in.dwellings : cte::mix_dwellings(in.dwelling_mix);
+}
+
 double demand_60(const RegulationInputs& in) {
     switch (in.building) {
         case BuildingKind::housing:
+            if (!in.dwelling_mix.empty()) return cte::mixed_housing_demand_60(in.dwelling_mix);
             return cte::housing_demand_60(in.dwellings, in.bedrooms_per_dwelling);
         case BuildingKind::hotel:
             return cte::hotel_demand_60(hotel_persons(in.double_rooms, in.single_rooms),
@@ -117,9 +128,10 @@ RegulationChecks check_regulations(const RegulationInputs& in) {
     checks.persons = persons_figure(in);
     checks.litres_per_person = {"Demanda por persona a 60 ºC", litres_per_person(in),
                                 "l/día·persona", per_person_source};
-    checks.centralisation_factor = {"Factor de centralización",
-                                    housing ? cte::centralisation_factor(in.dwellings) : 1.0, "",
-                                    std::string(sources::CTE_CENTRALISATION)};
+    checks.centralisation_factor = {
+        "Factor de centralización",
+        housing ? cte::centralisation_factor(cte_block_dwellings(in)) : 1.0, "",
+        std::string(sources::CTE_CENTRALISATION)};
 
     const double at_60 = demand_60(in);
     checks.demand_60 = {"Demanda de referencia a 60 ºC (sin pérdidas térmicas)", at_60, "l/día",

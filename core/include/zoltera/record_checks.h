@@ -16,6 +16,10 @@ namespace zoltera {
 struct CheckOptions {
     // Housing: bedrooms of each dwelling (table a-Anejo F).
     int bedrooms_per_dwelling = DEFAULT_BEDROOMS_PER_DWELLING;
+    // Housing: dwellings of several sizes ("10x4+40x3+20x2"); when not
+    // empty, it takes the place of the block's dwellings and
+    // `bedrooms_per_dwelling` for the CTE demand.
+    cte::DwellingMix dwelling_mix;
     // Hotel: the row of table c-Anejo F; none, the row of the hotel's stars
     // (default_hotel_category).
     std::optional<cte::HotelCategory> hotel_category;
@@ -36,8 +40,9 @@ RegulationInputs regulation_inputs(const CalculationRecord& record, const CheckO
 RegulationChecks check_regulations(const CalculationRecord& record, const CheckOptions& options);
 
 // A figure as the checks window and the report write it: Spanish decimals
-// (to the tenth for persons and kWh, whole litres, hundredths for hours and
-// ratios) and its unit; "—" where it cannot be computed.
+// (to the tenth for persons, kWh and percentages, whole litres, hundredths
+// for hours, ratios and the SCOP) and its unit; "—" where it cannot be
+// computed.
 std::string check_value_text(const CheckFigure& figure);
 // The same figure as a plain number, without its unit ("117,2"), for a
 // table; empty where it cannot be computed.

@@ -11,6 +11,7 @@
 
 #include "zoltera/building_choices.h"
 #include "zoltera/cte_demand.h"
+#include "zoltera/dwelling_mix.h"
 #include "zoltera/hotel_sizing.h"
 
 namespace zoltera {
@@ -38,6 +39,10 @@ struct RegulationInputs {
     // Housing block.
     double dwellings = 0;
     int bedrooms_per_dwelling = DEFAULT_BEDROOMS_PER_DWELLING;
+    // Dwellings of several sizes: when not empty, the CTE's occupancy and
+    // centralisation factor come from it, and neither `dwellings` nor
+    // `bedrooms_per_dwelling` counts for them.
+    cte::DwellingMix dwelling_mix;
 
     // Hotel: rooms with bath and with shower together.
     double double_rooms = 0;
