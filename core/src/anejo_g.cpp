@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plain_text.h"
+#include "zoltera/plain_text.h"
 
 namespace zoltera::cte {
 

@@ -11,7 +11,7 @@
 #include "zoltera/report_data.h"
 #include "zoltera/strict_number.h"
 
-#include "plain_text.h"
+#include "zoltera/plain_text.h"
 
 namespace zoltera::batch {
 

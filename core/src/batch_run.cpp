@@ -9,7 +9,7 @@
 #include "zoltera/table_csv.h"
 #include "zoltera/table_json.h"
 
-#include "plain_text.h"
+#include "zoltera/plain_text.h"
 
 namespace zoltera::batch {
 

@@ -11,7 +11,7 @@
 #include "zoltera/input_choices.h"
 #include "zoltera/result_display.h"
 
-#include "plain_text.h"
+#include "zoltera/plain_text.h"
 
 namespace zoltera {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "plain_text.h"
+#include "zoltera/plain_text.h"
 #include "spanish_number.h"
 #include "zoltera/cte_demand.h"
 #include "zoltera/strict_number.h"

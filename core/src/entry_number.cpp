@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "plain_text.h"
+#include "zoltera/plain_text.h"
 #include "zoltera/result_display.h"
 
 namespace zoltera {

@@ -53,9 +53,9 @@ private:
 };
 
 // A calculator with its controls, as the script holds it.
-class Calculator {
+class ScriptCalculator {
 public:
-    Calculator(const std::string& key, val page) : controls_(std::move(page)) {
+    ScriptCalculator(const std::string& key, val page) : controls_(std::move(page)) {
         const PageScreen* screen = page_screen(key);
         if (screen == nullptr) throw std::invalid_argument("no calculator " + key);
         calculator_ = std::make_unique<PageCalculator>(screen->building, controls_);
@@ -179,19 +179,19 @@ EMSCRIPTEN_BINDINGS(zoltera_page) {
     emscripten::function("calculationFileLimit",
                          +[] { return static_cast<double>(CALCULATION_FILE_LIMIT_BYTES); });
     emscripten::function("hotelCategories", +[] { return strings(hotel_category_texts()); });
-    emscripten::class_<Calculator>("Calculator")
+    emscripten::class_<ScriptCalculator>("Calculator")
         .constructor<std::string, val>()
-        .function("calculate", &Calculator::calculate)
-        .function("restart", &Calculator::restart)
-        .function("countChanged", &Calculator::count_changed)
-        .function("barChanged", &Calculator::bar_changed)
-        .function("unitChosen", &Calculator::unit_chosen)
-        .function("inputFocused", &Calculator::input_focused)
-        .function("hasResult", &Calculator::has_result)
-        .function("tankTable", &Calculator::tank_table)
-        .function("savedFile", &Calculator::saved_file)
-        .function("openFile", &Calculator::open_file)
-        .function("checks", &Calculator::checks);
+        .function("calculate", &ScriptCalculator::calculate)
+        .function("restart", &ScriptCalculator::restart)
+        .function("countChanged", &ScriptCalculator::count_changed)
+        .function("barChanged", &ScriptCalculator::bar_changed)
+        .function("unitChosen", &ScriptCalculator::unit_chosen)
+        .function("inputFocused", &ScriptCalculator::input_focused)
+        .function("hasResult", &ScriptCalculator::has_result)
+        .function("tankTable", &ScriptCalculator::tank_table)
+        .function("savedFile", &ScriptCalculator::saved_file)
+        .function("openFile", &ScriptCalculator::open_file)
+        .function("checks", &ScriptCalculator::checks);
 }
 
 }  // namespace zoltera::web
