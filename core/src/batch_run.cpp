@@ -201,8 +201,7 @@ void run_json(std::istream& in, RowRunner& runner, RunSummary& summary) {
             runner.unreadable(row.number, row.cells, problem);
         });
     if (reading.problem != JsonProblem::none && summary.fault.empty()) {
-        summary.fault = "la tabla JSON no se puede leer: " + json_problem_text(reading.problem) +
-                        " (byte " + std::to_string(reading.byte) + ")";
+        summary.fault = "la tabla JSON no se puede leer: " + json_reading_text(reading);
     }
 }
 

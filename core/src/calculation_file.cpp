@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <span>
 #include <variant>
 
@@ -381,6 +382,88 @@ SavedCalculation read_document(const Json& document) {
     return saved;
 }
 
+// Deeper than this a text is refused while it is parsed. A calculation is
+// two levels deep; a hand-edited one a level or two more gets the message
+// that names its field. The parser itself keeps its levels in a list, but
+// whatever walks a value afterwards (its dump in a message, its
+// comparison) recurses once a level: bounded, that fits any stack, the
+// browser's small one too.
+constexpr int DEPTH_LIMIT = 64;
+// No object of the format has more than 9 fields; the parser finds each
+// key among those read before it in the same object, so an object of
+// 100 000 keys would take seconds.
+constexpr std::size_t FIELD_LIMIT = 64;
+
+// What the parser has met, level by level, as it reads: the last key of
+// each open object (to name a field in a message) and the keys each has
+// had, so that a field written twice is refused rather than read as its
+// last value.
+class ParseWatch {
+public:
+    bool met(int depth, Json::parse_event_t event, const Json& parsed) {
+        const auto level = static_cast<std::size_t>(depth);
+        switch (event) {
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start:
+                if (depth >= DEPTH_LIMIT) {
+                    refuse(where() + " anida más de " + std::to_string(DEPTH_LIMIT) +
+                           " niveles de listas u objetos");
+                }
+                keys_.resize(level);
+                seen_.resize(level);
+                keys_.emplace_back();
+                seen_.emplace_back();
+                break;
+            case Json::parse_event_t::key: {
+                std::set<std::string>& seen = seen_[level - 1];
+                if (seen.size() >= FIELD_LIMIT) {
+                    keys_[level - 1].reset();
+                    const std::string object = path();
+                    refuse((object.empty() ? std::string("el archivo")
+                                           : "el objeto " + in_guillemets(object)) +
+                           " tiene más de " + std::to_string(FIELD_LIMIT) +
+                           " campos: no es de este formato");
+                }
+                const std::string& key = parsed.get_ref<const std::string&>();
+                keys_[level - 1] = key;
+                if (!seen.insert(key).second) refuse(where() + " está escrito dos veces");
+                break;
+            }
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end:
+                keys_.resize(level);
+                seen_.resize(level);
+                break;
+            case Json::parse_event_t::value: break;
+        }
+        return true;
+    }
+
+    // The field being read («datos.viviendas»), or the file outside any.
+    std::string where() const {
+        const bool in_field = std::any_of(keys_.begin(), keys_.end(),
+                                          [](const auto& key) { return key.has_value(); });
+        return in_field ? field_name(path()) : "el archivo";
+    }
+
+private:
+    std::string path() const {
+        std::string at;
+        bool first = true;
+        for (const auto& key : keys_) {
+            if (!key) continue;
+            if (!first) at += '.';
+            at += *key;
+            first = false;
+        }
+        return at;
+    }
+
+    // Per open level: its last key (none in a list, or before the first).
+    std::vector<std::optional<std::string>> keys_;
+    std::vector<std::set<std::string>> seen_;
+};
+
 }  // namespace
 
 SavedCalculation saved_calculation_of(const CalculationRecord& record, const ProjectInfo& project,
@@ -449,13 +532,23 @@ CalculationFileReading read_calculation_file(std::string_view text) {
                     [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }))
         return {std::nullopt, "el archivo está vacío"};
     Json document;
+    ParseWatch watch;
     try {
-        document = Json::parse(text.begin(), text.end());
+        document = Json::parse(text.begin(), text.end(),
+                               [&watch](int depth, Json::parse_event_t event, Json& parsed) {
+                                   return watch.met(depth, event, parsed);
+                               });
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.problem};
     } catch (const Json::parse_error& error) {
         const bool cut = error.byte >= text.size();
         if (cut) return {std::nullopt, "el archivo está incompleto: se corta antes de terminar"};
         return {std::nullopt, "el archivo no es JSON válido (error en el byte " +
                                   std::to_string(error.byte) + ")"};
+    } catch (const Json::out_of_range&) {
+        // The only one reading a text throws: a number beyond the range of
+        // a double (1e999, 400 digits), which the parser cannot hold.
+        return {std::nullopt, watch.where() + " es un número demasiado grande"};
     }
     try {
         return {read_document(document), {}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_set>
 
 namespace zoltera {
 
@@ -96,13 +97,15 @@ CsvReader::CsvReader(std::istream& in) : in_(*in.rdbuf()) {
         header_problem_ = problem;
         return;
     }
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].empty()) {
+    // A set, not a search among the names before: a header of a megabyte
+    // has 100 000 columns.
+    std::unordered_set<std::string_view> named;
+    for (const std::string& name : columns_) {
+        if (name.empty()) {
             header_problem_ = CsvProblem::empty_column_name;
             return;
         }
-        const auto earlier_end = columns_.begin() + static_cast<std::ptrdiff_t>(i);
-        if (std::find(columns_.begin(), earlier_end, columns_[i]) != earlier_end) {
+        if (!named.insert(name).second) {
             header_problem_ = CsvProblem::repeated_column_name;
             return;
         }

@@ -111,6 +111,18 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
     return text.replace(at, from.size(), to);
 }
 
+// `levels` lists, one in the other.
+std::string nested(std::size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+// 64 fields more than the file's own in `datos`.
+std::string with_64_more_fields(const std::string& file) {
+    std::string fields;
+    for (int i = 0; i < 64; ++i) fields += "\"x" + std::to_string(i) + "\": 0, ";
+    return replaced(file, R"("viviendas": "20")", fields + R"("viviendas": "20")");
+}
+
 struct BadFile {
     const char* name;
     std::string text;
@@ -182,6 +194,30 @@ TEST(CalculationFile, BadFilesAreRefusedNamingTheField) {
          "el campo «resultado.potencia» debe ser un número, y es «47»"},
         {"negative volume", replaced(f, R"("volumen": 750)", R"("volumen": -750)"),
          "el campo «resultado.volumen» -750 no es una cifra posible"},
+        // Numbers beyond the range of a double, which no parser can hold.
+        {"volume beyond a double", replaced(f, R"("volumen": 750)", R"("volumen": 1e999)"),
+         "el campo «resultado.volumen» es un número demasiado grande"},
+        {"power far beyond a double", replaced(f, R"("potencia": 47)", R"("potencia": 4E4444)"),
+         "el campo «resultado.potencia» es un número demasiado grande"},
+        {"negative beyond a double", replaced(f, R"("red": 10)", R"("red": -1e999)"),
+         "el campo «temperaturas.red» es un número demasiado grande"},
+        {"version of 401 digits", replaced(f, R"("version": 1)", R"("version": )" + std::string(401, '9')),
+         "el campo «version» es un número demasiado grande"},
+        {"beyond a double in a list", replaced(f, R"("cliente": "")", R"("cliente": [1, 1e400])"),
+         "el campo «proyecto.cliente» es un número demasiado grande"},
+        {"a number alone beyond a double", "1e999", "el archivo es un número demasiado grande"},
+        // Nesting: the file's object and 63 lists are 64 levels, one more is too deep.
+        {"nested to the limit", replaced(f, R"("1.0")", nested(63)), "el campo «programa» debe ser un texto entre comillas"},
+        {"nested past the limit", replaced(f, R"("1.0")", nested(64)),
+         "el campo «programa» anida más de 64 niveles de listas u objetos"},
+        {"nested 400 000 deep", R"({"formato": )" + nested(400000) + "}",
+         "el campo «formato» anida más de 64 niveles de listas u objetos"},
+        {"a list nested 400 000 deep", nested(400000), "el archivo anida más de 64 niveles de listas u objetos"},
+        // A field written twice is not read as its last value.
+        {"field twice", replaced(f, R"("fecha")", R"("version": 1, "fecha")"), "el campo «version» está escrito dos veces"},
+        {"project field twice", replaced(f, R"("cliente": "")", R"("cliente": "", "cliente": "Ayuntamiento")"),
+         "el campo «proyecto.cliente» está escrito dos veces"},
+        {"too many fields", with_64_more_fields(f), "el objeto «datos» tiene más de 64 campos: no es de este formato"},
     };
     // clang-format on
     for (const BadFile& c : cases) {
