@@ -184,6 +184,61 @@ PY
     run "$work/otro.zoltera" -o "$work/out.csv"
     expect_status 2
     expect_in "$err" "otro.zoltera" ;;
+  reader_limits)
+    # What no reader can hold is refused with its message and status 2,
+    # never an abort (134) or a crash (139): numbers beyond a double, lists
+    # nested 400 000 deep, keys written twice, a key "" that would name a
+    # column no CSV reader takes, an element of more than 1 MiB. A key twice
+    # in a later row of a table refuses that row only.
+    example="$samples/../examples/viviendas-20.zoltera"
+    sed 's/"volumen": 750/"volumen": 1e999/' "$example" >"$work/grande.zoltera"
+    sed "s/\"version\": 1/\"version\": $(printf '9%.0s' {1..401})/" "$example" >"$work/digitos.zoltera"
+    sed 's/"fecha"/"version": 1, "fecha"/' "$example" >"$work/doble.zoltera"
+    python3 - "$work" <<'PY'
+import sys
+work = sys.argv[1]
+deep = "[" * 400000 + "]" * 400000
+files = {
+    "anidado.zoltera": '{"formato": ' + deep + '}',
+    "grande.json": '[{"edificio": "viviendas", "viviendas": 4E4444}]',
+    "digitos.json": '[{"edificio": "viviendas", "viviendas": ' + "9" * 401 + '}]',
+    "anidado.json": deep,
+    "anidado_fila.json": '[{"edificio": "viviendas"}, {"edificio": ' + deep + '}]',
+    "numeros.json": "[5]",
+    "listas.json": "[[1]]",
+    "doble.json": '[{"edificio": "viviendas", "viviendas": 20, "viviendas": 30}]',
+    "vacia.json": '[{"edificio": "viviendas", "": 20}]',
+    "larga.json": '[{"edificio": "viviendas", "nombre": "' + "x" * (2 << 20) + '"}]',
+    "doble_fila.json": '[{"edificio": "viviendas", "viviendas": 20},\n'
+                       ' {"edificio": "viviendas", "viviendas": 20, "viviendas": 30}]',
+}
+for name, text in files.items():
+    open(f"{work}/{name}", "w", encoding="utf-8").write(text)
+PY
+    while IFS='|' read -r name said; do
+      run "$work/$name" -o "$work/out.csv"
+      expect_status 2
+      expect_in "$err" "zoltera calcular: «$work/$name»: $said"
+    done <<'CASES'
+grande.zoltera|el campo «resultado.volumen» es un número demasiado grande
+digitos.zoltera|el campo «version» es un número demasiado grande
+anidado.zoltera|el campo «formato» anida más de 64 niveles de listas u objetos
+doble.zoltera|el campo «version» está escrito dos veces
+grande.json|la tabla JSON no se puede leer: elemento 1, clave «viviendas»: un número es demasiado grande (byte 46)
+digitos.json|la tabla JSON no se puede leer: elemento 1, clave «viviendas»: un número es demasiado grande (byte 441)
+anidado.json|la tabla JSON no se puede leer: elemento 1: el archivo JSON no es una lista de objetos (byte 2)
+anidado_fila.json|la tabla JSON no se puede leer: elemento 2, clave «edificio»: anida más de 64 niveles de listas u objetos
+numeros.json|la tabla JSON no se puede leer: elemento 1: el archivo JSON no es una lista de objetos
+listas.json|la tabla JSON no se puede leer: elemento 1: el archivo JSON no es una lista de objetos
+doble.json|la tabla JSON no se puede leer: elemento 1, clave «viviendas»: la clave está escrita dos veces en el objeto
+vacia.json|la tabla JSON no se puede leer: elemento 1, clave «»: una clave vacía no puede nombrar una columna
+larga.json|la tabla JSON no se puede leer: el elemento 1 ocupa más de 1 MiB
+CASES
+    run "$work/doble_fila.json" -o "$work/out.csv"
+    expect_status 1
+    expect_row "$work/out.csv" 'viviendas;20;750;3;47;40503;56;80;28;0,9;2016;2016;117,2;0,37;0,93;0,19;no;sí;;'
+    tr -d '\r' <"$work/out.csv" | grep -q '^viviendas;20;;;;;;;;;;;;;;;;;;fila 2: la clave está escrita dos veces en el objeto («viviendas»)$' ||
+      fail "a key twice in row 2: $(cat "$work/out.csv")" ;;
   usage_errors)
     run
     expect_status 2

@@ -216,6 +216,13 @@ TEST_F(CalculationFileTest, BadFilesWarnAndLeaveTheScreenAsItWas) {
          "el campo «temperaturas.red» (16 ºC) no es ninguna de las temperaturas de la pantalla: de 5 a 15 ºC"},
         {"posicion.zoltera", QByteArray(good).replace("\"posicion\": 3", "\"posicion\": 40"), false,
          "el campo «resultado.posicion» (40) debe estar entre 0 y 20, las posiciones de la barra"},
+        // What the parser cannot hold, as the command line refuses it.
+        {"grande.zoltera", QByteArray(good).replace("\"volumen\": 750", "\"volumen\": 1e999"), false,
+         "el campo «resultado.volumen» es un número demasiado grande"},
+        {"anidado.zoltera", "{\"formato\": " + QByteArray(400000, '[') + QByteArray(400000, ']') + "}", false,
+         "el campo «formato» anida más de 64 niveles de listas u objetos"},
+        {"doble.zoltera", QByteArray(good).replace("\"fecha\"", "\"version\": 1, \"fecha\""), false,
+         "el campo «version» está escrito dos veces"},
     };
     // clang-format on
     for (const BadFileCase& c : cases) {
