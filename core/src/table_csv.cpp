@@ -76,7 +76,8 @@ std::string csv_problem_text(CsvProblem problem) {
     return {};
 }
 
-CsvReader::CsvReader(std::istream& in) : in_(*in.rdbuf()) {
+CsvReader::CsvReader(std::istream& in, std::size_t row_limit)
+    : in_(*in.rdbuf()), row_limit_(row_limit) {
     // A byte-order mark opens the stream or is not there at all.
     std::size_t matched = 0;
     while (matched < BYTE_ORDER_MARK.size() &&
@@ -156,7 +157,7 @@ bool CsvReader::read_record(std::vector<std::string>& cells, CsvProblem& problem
 CsvReader::Field CsvReader::read_field(std::string& field, CsvProblem& problem,
                                        std::size_t& row_bytes) {
     const auto take = [&](char c) {
-        if (++row_bytes > ROW_LIMIT_BYTES) {
+        if (++row_bytes > row_limit_) {
             problem = CsvProblem::row_too_long;
             return false;
         }

@@ -15,14 +15,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The input as the parser takes it, a byte at a time, counted: after
-// `allow(n)` at most n more bytes are given, and then the input ends as if
-// cut there, so that no token (a string of a gigabyte) is ever held whole.
+// The input as the parser takes it, a byte at a time, counted: from the
+// start, and again from each `next_element()`, at most `limit` bytes are
+// given, and then the input ends as if cut there, so that no token (a
+// string of a gigabyte) is ever held whole.
 class CountedInput final : public std::streambuf {
 public:
-    explicit CountedInput(std::streambuf& source) : source_(source) {}
+    CountedInput(std::streambuf& source, std::size_t limit)
+        : source_(source), limit_(limit), end_(limit) {}
 
-    void allow(std::size_t bytes) { end_ = taken_ + bytes; }
+    void next_element() { end_ = taken_ + limit_; }
     std::size_t taken() const { return taken_; }
     // Whether the reader asked for a byte beyond those allowed.
     bool cut() const { return cut_; }
@@ -46,8 +48,9 @@ private:
     }
 
     std::streambuf& source_;
+    std::size_t limit_;
     std::size_t taken_ = 0;
-    std::size_t end_ = JSON_ELEMENT_LIMIT_BYTES;
+    std::size_t end_;
     bool cut_ = false;
 };
 
@@ -122,18 +125,16 @@ public:
                      const Json::exception& error) override {
         // 406: a number beyond the range of a double, which the parser
         // cannot hold (the only out_of_range a text can cause).
-        const JsonProblem problem = input_.cut()      ? JsonProblem::element_too_long
-                                    : error.id == 406 ? JsonProblem::number_too_large
-                                                      : JsonProblem::syntax;
-        const bool in_value = problem == JsonProblem::number_too_large && open_ && object_;
-        stop(problem, in_value ? key_ : std::string());
-        reading_.byte = problem == JsonProblem::element_too_long ? input_.taken() + 1 : position;
-        return false;
+        if (error.id != 406) return stop(JsonProblem::syntax, {}, position);
+        return stop(JsonProblem::number_too_large, open_ && object_ ? key_ : std::string(),
+                    position);
     }
 
 private:
     // A value that is not an object or a list.
     bool primitive(std::optional<std::string> cell) {
+        // A number that ended where the input was cut is not the number.
+        if (input_.cut()) return stop(JsonProblem::element_too_long);
         if (depth_ == 0) return stop(JsonProblem::not_an_array);
         if (depth_ == 1) {
             if (!begin_element(false)) return false;
@@ -178,7 +179,7 @@ private:
             columns_(names_);
         }
         row_(current_);
-        input_.allow(JSON_ELEMENT_LIMIT_BYTES);
+        input_.next_element();
     }
 
     // The value of the key just read is an object or a list.
@@ -207,12 +208,18 @@ private:
         return true;
     }
 
-    // Ends the whole reading.
-    bool stop(JsonProblem problem, std::string key = {}) {
-        reading_.problem = problem;
-        reading_.byte = input_.taken();
+    // Ends the whole reading: at `byte`, or at the last byte read. Once the
+    // input was cut, whatever the parser made of it, the element was too long.
+    bool stop(JsonProblem problem, std::string key = {}, std::size_t byte = 0) {
         // Between elements, the one that was to come.
         reading_.number = open_ ? current_.number : depth_ == 1 ? current_.number + 1 : 0;
+        if (input_.cut()) {
+            reading_.problem = JsonProblem::element_too_long;
+            reading_.byte = input_.taken() + 1;
+            return false;
+        }
+        reading_.problem = problem;
+        reading_.byte = byte != 0 ? byte : input_.taken();
         reading_.key = std::move(key);
         return false;
     }
@@ -269,8 +276,9 @@ std::string json_reading_text(const JsonReading& reading) {
 
 JsonReading read_json_table(std::istream& in,
                             const std::function<void(const std::vector<std::string>&)>& columns,
-                            const std::function<void(const JsonRow&)>& row) {
-    CountedInput counted(*in.rdbuf());
+                            const std::function<void(const JsonRow&)>& row,
+                            std::size_t element_limit) {
+    CountedInput counted(*in.rdbuf(), element_limit);
     std::istream input(&counted);
     TableEvents events(counted, columns, row);
     Json::sax_parse(input, &events);

@@ -152,6 +152,12 @@ const JsonCase JSON_CASES[] = {
      JsonProblem::element_too_long,
      {},
      {}},
+    // Cut at the bound, the number's first megabyte is a number: not handed on.
+    {"a_number_cut_by_the_bound",
+     R"([{"a":1},0.)" + std::string(JSON_ELEMENT_LIMIT_BYTES, '0') + "]",
+     JsonProblem::element_too_long,
+     {"a"},
+     {{1, JsonProblem::none, "", {"1"}}}},
     {"an_element_past_the_bound",
      R"([{"a":"x"},)" + long_value(JSON_ELEMENT_LIMIT_BYTES - 8) + "]",
      JsonProblem::element_too_long,

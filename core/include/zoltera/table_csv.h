@@ -39,8 +39,10 @@ public:
     // so that a stray quote cannot make the reader hold the whole stream.
     static constexpr std::size_t ROW_LIMIT_BYTES = 1 << 20;
 
-    // Reads the header row at once; problem() says whether it was read.
-    explicit CsvReader(std::istream& in);
+    // Reads the header row at once; problem() says whether it was read. A
+    // smaller bound on a row is for the fuzz harness, which reaches it with
+    // short inputs (the texts still name 1 MiB).
+    explicit CsvReader(std::istream& in, std::size_t row_limit = ROW_LIMIT_BYTES);
 
     CsvProblem problem() const { return header_problem_; }
     const std::vector<std::string>& columns() const { return columns_; }
@@ -69,6 +71,7 @@ private:
     void skip_line();
 
     std::streambuf& in_;
+    std::size_t row_limit_;
     std::vector<std::string> columns_;
     CsvProblem header_problem_ = CsvProblem::none;
     std::size_t records_ = 0;

@@ -67,10 +67,13 @@ std::string json_reading_text(const JsonReading& reading);
 
 // Reads the array from `in`. The first object's keys, in their order, name
 // the columns and are given to `columns` before its row; every element is
-// then given to `row`, in order.
+// then given to `row`, in order. A smaller bound on an element is for the
+// fuzz harness, which reaches it with short inputs (the texts still name
+// 1 MiB).
 JsonReading read_json_table(std::istream& in,
                             const std::function<void(const std::vector<std::string>&)>& columns,
-                            const std::function<void(const JsonRow&)>& row);
+                            const std::function<void(const JsonRow&)>& row,
+                            std::size_t element_limit = JSON_ELEMENT_LIMIT_BYTES);
 
 // A cell to write: empty (null in JSON, an empty field in CSV), a text or a
 // number.
