@@ -65,6 +65,13 @@ public:
 
     const JsonReading& reading() const { return reading_; }
 
+    // After the parser: blanks after the array are bounded too (once cut,
+    // what followed was not read).
+    void ended() {
+        if (reading_.problem == JsonProblem::none && input_.cut())
+            stop(JsonProblem::element_too_long);
+    }
+
     bool null() override { return primitive(std::string()); }
     bool boolean(bool) override { return primitive(std::nullopt); }
     bool number_integer(number_integer_t value) override {
@@ -282,6 +289,7 @@ JsonReading read_json_table(std::istream& in,
     std::istream input(&counted);
     TableEvents events(counted, columns, row);
     Json::sax_parse(input, &events);
+    events.ended();
     return events.reading();
 }
 

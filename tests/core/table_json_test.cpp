@@ -152,6 +152,11 @@ const JsonCase JSON_CASES[] = {
      JsonProblem::element_too_long,
      {},
      {}},
+    {"blanks_past_the_bound_after_the_array",
+     R"([{"a":1}])" + std::string(JSON_ELEMENT_LIMIT_BYTES + 1, ' ') + "x",
+     JsonProblem::element_too_long,
+     {"a"},
+     {{1, JsonProblem::none, "", {"1"}}}},
     // Cut at the bound, the number's first megabyte is a number: not handed on.
     {"a_number_cut_by_the_bound",
      R"([{"a":1},0.)" + std::string(JSON_ELEMENT_LIMIT_BYTES, '0') + "]",
