@@ -388,6 +388,7 @@ bool ReplacingFile::commit() {
 
 void ReplacingFile::abandon() {
     remove_temporary();
+    if (!failed_) problem_ = "se ha dejado sin terminar";
     failed_ = true;
 }
 

@@ -124,6 +124,7 @@ TEST(ReplacingFileTest, NotPutInPlaceLeavesTheOldFileAndNothingBeside) {
     abandoned.stream() << "nueva";
     abandoned.abandon();
     EXPECT_FALSE(abandoned.commit());
+    EXPECT_EQ(abandoned.problem(), "se ha dejado sin terminar");
     EXPECT_EQ(text_of(target), "anterior");
     EXPECT_EQ(folder.names(), Names{"tabla.csv"});
 }
