@@ -13,8 +13,9 @@ const char* const BATCH_HELP_TEXT =
     "entre campos, coma decimal, con o sin marca de orden de bytes, CRLF o LF,\n"
     "campos entre comillas) o, si su nombre termina en .json, una lista JSON de\n"
     "objetos con las mismas claves; «-» es la entrada estándar (CSV). Un cálculo\n"
-    "guardado (.zoltera) se calcula como una tabla de una fila. La primera\n"
-    "fila nombra las columnas, en cualquier orden:\n"
+    "guardado (.zoltera) se calcula como una tabla de una fila. Ha de ser un\n"
+    "archivo normal: una carpeta, una tubería o un dispositivo se rechazan. La\n"
+    "primera fila nombra las columnas, en cualquier orden:\n"
     "  todas las filas   edificio (viviendas, hoteles o polideportivo); opcionales\n"
     "                    t_red, t_uso, t_acum (ºC, una opción de la pantalla),\n"
     "                    unidad (kW o kcal/h) y deposito_l (depósito de la serie\n"
@@ -51,6 +52,14 @@ const char* const BATCH_HELP_TEXT =
     "JSON (cifras como números) si su nombre termina en .json; «-» es la salida\n"
     "estándar.\n"
     "\n"
+    "SALIDA no se toca hasta que la tabla está completa: se escribe en un\n"
+    "archivo temporal junto a ella, que la sustituye solo cuando está entero y\n"
+    "guardado en el disco. Si la entrada se rechaza entera, si falta espacio o\n"
+    "permiso, o si se interrumpe (Ctrl+C, SIGTERM), el archivo temporal se borra\n"
+    "y SALIDA queda como estaba; lo mismo cada informe. SALIDA no puede ser la\n"
+    "propia ENTRADA (tampoco a través de un enlace) ni algo que no sea un\n"
+    "archivo normal.\n"
+    "\n"
     "Opciones:\n"
     "  -o SALIDA              Tabla de resultados que se escribe.\n"
     "  --informes CARPETA     Escribe en CARPETA el informe PDF de cada fila\n"
@@ -58,8 +67,11 @@ const char* const BATCH_HELP_TEXT =
     "  -h, --help             Muestra esta ayuda y termina.\n"
     "\n"
     "Estado de salida: 0 si todas las filas tienen cifras (un aviso no es un\n"
-    "error), 1 si alguna no tiene resultado (las demás se escriben igualmente),\n"
-    "2 si la línea de órdenes es incorrecta o la entrada no se puede leer.\n";
+    "error), 1 si alguna no tiene resultado (las demás se escriben igualmente)\n"
+    "o no se pudo escribir algún informe, 2 si la línea de órdenes es\n"
+    "incorrecta, la entrada no se puede leer o la salida no se puede escribir,\n"
+    "128 + el número de la señal si se interrumpe (130 con Ctrl+C, 143 con\n"
+    "SIGTERM).\n";
 
 namespace {
 

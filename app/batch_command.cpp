@@ -5,18 +5,19 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <optional>
+#include <sstream>
 
 #include "batch_arguments.h"
+#include "batch_interruption.h"
 #include "batch_progress.h"
 #include "batch_reports.h"
 #include "command_line.h"
 #include "zoltera/batch_run.h"
 #include "zoltera/batch_saved.h"
 #include "zoltera/calculation_file.h"
+#include "zoltera/disk_files.h"
 
 namespace zoltera::app {
 
@@ -57,20 +58,58 @@ int run_batch_command(const std::vector<std::string>& arguments, int argc, char*
         return 0;
     }
     if (!read.problem.empty()) return usage_error(read.problem);
+    // Before any other thread starts (Qt's, for the reports).
+    BatchInterruption interruption;
 
+    // The input: a regular file, refused at once when it is anything else
+    // (a folder, a pipe, a device), or standard input, whatever it is.
     const InputKind kind = read.input == "-" ? InputKind::csv : input_kind(read.input);
-    std::ifstream file;
-    std::istringstream saved_table;  // a saved calculation as a table of one row
-    std::istream* in = &std::cin;
-    if (read.input != "-") {
-        file.open(read.input, std::ios::binary);
-        if (!file) return usage_error("no se puede leer la tabla «" + read.input + "»");
-        in = &file;
+    std::optional<files::InputFile> input;
+    if (read.input == "-") {
+        input.emplace(STDIN_FILENO);
+    } else {
+        input.emplace(read.input);
     }
+    if (!input->is_open()) {
+        problem("no se puede leer la tabla «" + read.input + "»: " + input->problem());
+        return USAGE_ERROR_STATUS;
+    }
+    // The output: never the input itself, by whatever name; a regular
+    // file this user may write, or nothing yet. It is written beside its
+    // target from the first byte of the table, which comes once the
+    // table's header has been read and accepted.
+    std::optional<files::ReplacingFile> output;
+    std::string not_written;  // what a table refused or cut short leaves
+    std::string kept;         // what a failed write leaves
+    if (read.output != "-") {
+        const std::optional<files::FileId> input_id = input->id();
+        if (input_id && files::file_id(read.output) == input_id) {
+            problem("la salida «" + read.output + "» es el mismo archivo que la entrada «" +
+                    read.input + "»: elija otro nombre para la salida");
+            return USAGE_ERROR_STATUS;
+        }
+        output.emplace(read.output);
+        if (!output->check()) {
+            problem("no se puede escribir la tabla «" + read.output + "»: " + output->problem());
+            return USAGE_ERROR_STATUS;
+        }
+        const bool old_file = output->replaces_a_file();
+        not_written = "; no se ha escrito la tabla «" + read.output + "»" +
+                      (old_file ? " y el archivo anterior se conserva sin cambios" : "");
+        kept = old_file ? "; el archivo anterior se conserva sin cambios" : "";
+        interruption.set_outcome(not_written);
+    }
+
+    std::istringstream saved_table;  // a saved calculation as a table of one row
+    std::istream* in = &input->stream();
     if (kind == InputKind::calculation_file) {
         std::string text(CALCULATION_FILE_LIMIT_BYTES + 1, '\0');
-        file.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(file.gcount()));
+        in->read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in->gcount()));
+        if (!input->read_problem().empty()) {
+            problem("no se puede leer «" + read.input + "»: " + input->read_problem());
+            return USAGE_ERROR_STATUS;
+        }
         const CalculationFileReading saved = read_calculation_file(text);
         if (!saved.calculation) return usage_error("«" + read.input + "»: " + saved.problem);
         saved_table.str(batch::table_of_saved(*saved.calculation));
@@ -83,19 +122,13 @@ int run_batch_command(const std::vector<std::string>& arguments, int argc, char*
             return usage_error("no se puede crear la carpeta de informes «" + *read.reports + "»");
         }
     }
-    std::ofstream out_file;
-    std::ostream* out = &std::cout;
-    if (read.output != "-") {
-        out_file.open(read.output, std::ios::binary | std::ios::trunc);
-        if (!out_file) return usage_error("no se puede escribir la tabla «" + read.output + "»");
-        out = &out_file;
-    }
+    std::ostream* out = output ? &output->stream() : &std::cout;
 
     std::optional<BatchReports> reports;
     if (read.reports) reports.emplace(*read.reports, argc, argv);
     bool report_failed = false;
     std::optional<BatchProgress> progress;
-    if (isatty(STDERR_FILENO)) progress.emplace(stderr, read.input == "-" ? nullptr : &file);
+    if (isatty(STDERR_FILENO)) progress.emplace(stderr, read.input == "-" ? nullptr : &*input);
 
     batch::RunHooks hooks;
     // Columns that are not ZOLTERA's are copied without a word: they are
@@ -120,12 +153,35 @@ int run_batch_command(const std::vector<std::string>& arguments, int argc, char*
     const batch::RunSummary summary = batch::run(*in, input_format, *out, output_format, hooks);
     if (progress) progress->finish();
 
-    out->flush();
-    if (!*out) {
-        problem("no se pudo escribir la tabla «" + read.output + "»");
+    if (!output) {
+        std::cout.flush();
+        if (!std::cout) {
+            problem("no se ha podido escribir la tabla en la salida estándar");
+            return USAGE_ERROR_STATUS;
+        }
+    } else if (!*out) {
+        output->abandon();
+        problem("no se ha podido escribir la tabla «" + read.output + "»: " + output->problem() +
+                kept);
         return USAGE_ERROR_STATUS;
     }
-    if (!summary.fault.empty()) return usage_error("«" + read.input + "»: " + summary.fault);
+    if (!input->read_problem().empty()) {
+        if (output) output->abandon();
+        problem("no se ha podido leer la tabla «" + read.input + "»: " + input->read_problem() +
+                not_written);
+        return USAGE_ERROR_STATUS;
+    }
+    if (!summary.fault.empty()) {
+        if (output) output->abandon();
+        return usage_error("«" + read.input + "»: " + summary.fault + not_written);
+    }
+    if (output &&
+        !interruption.put_in_place([&] { return output->commit(); },
+                                   "; la tabla «" + read.output + "» ya estaba escrita")) {
+        problem("no se ha podido escribir la tabla «" + read.output + "»: " + output->problem() +
+                kept);
+        return USAGE_ERROR_STATUS;
+    }
     if (summary.refused > 0) {
         problem(std::to_string(summary.refused) + " de " + std::to_string(summary.rows) +
                 " filas no se pudieron calcular; vea la columna «error»");

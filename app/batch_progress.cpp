@@ -1,6 +1,6 @@
 #include "batch_progress.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <string>
 
 namespace zoltera::app {
@@ -11,14 +11,9 @@ constexpr int BAR_WIDTH = 40;
 
 }  // namespace
 
-BatchProgress::BatchProgress(std::FILE* terminal, std::ifstream* input)
+BatchProgress::BatchProgress(std::FILE* terminal, const files::InputFile* input)
     : terminal_(terminal), input_(input) {
-    if (!input_) return;
-    const auto start = input_->tellg();
-    input_->seekg(0, std::ios::end);
-    const auto end = input_->tellg();
-    input_->seekg(start);
-    if (start >= 0 && end > 0) input_bytes_ = static_cast<double>(end);
+    if (input_) input_bytes_ = static_cast<double>(input_->size());
 }
 
 void BatchProgress::update(std::size_t rows) {
@@ -29,8 +24,7 @@ void BatchProgress::update(std::size_t rows) {
         std::fflush(terminal_);
         return;
     }
-    const auto at = input_->tellg();
-    const double share = at < 0 ? 1.0 : static_cast<double>(at) / input_bytes_;
+    const double share = std::min(1.0, static_cast<double>(input_->consumed()) / input_bytes_);
     const int filled = static_cast<int>(share * BAR_WIDTH);
     const std::string bar = std::string(static_cast<std::size_t>(filled), '#') +
                             std::string(static_cast<std::size_t>(BAR_WIDTH - filled), '.');

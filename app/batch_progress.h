@@ -5,7 +5,8 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <fstream>
+
+#include "zoltera/disk_files.h"
 
 namespace zoltera::app {
 
@@ -14,8 +15,9 @@ public:
     // Rows below this draw nothing.
     static constexpr std::size_t SHOWN_FROM_ROWS = 5000;
 
-    // `input` may be null (standard input): then only the rows are counted.
-    BatchProgress(std::FILE* terminal, std::ifstream* input);
+    // `input` may be null, or not a regular file (standard input): then
+    // only the rows are counted.
+    BatchProgress(std::FILE* terminal, const files::InputFile* input);
 
     void update(std::size_t rows);
     // Rubs the bar out, for a message to follow on a clean line.
@@ -25,7 +27,7 @@ public:
 
 private:
     std::FILE* terminal_;
-    std::ifstream* input_;
+    const files::InputFile* input_;
     double input_bytes_ = 0;
     bool drawn_ = false;
 };

@@ -35,8 +35,11 @@ bool BatchReports::write(std::size_t row_number, const CalculationRecord& record
                               .arg(ui::report::text(data.building),
                                    ui::report::text(zoltera::report::date_text(data.date)));
     const ui::report::ReportDocument document(data);
-    if (!ui::report::write_pdf(document, path, title)) {
-        problem = "no se pudo escribir el informe " + folder_ + "/" + name;
+    ui::WriteFailure failure;
+    if (!ui::report::write_pdf(document, path, title, &failure)) {
+        problem = "no se ha podido escribir el informe «" + folder_ + "/" + name +
+                  "»: " + failure.reason.toStdString() +
+                  (failure.kept_old_file ? "; el archivo anterior se conserva sin cambios" : "");
         return false;
     }
     return true;

@@ -34,6 +34,9 @@ public:
         inputs_ = input_columns.size();
     }
     bool started() const { return csv_ || json_; }
+    // The output refuses what is written (a full disk): nothing more is
+    // worth sizing.
+    bool failed() const { return !out_; }
 
     void write(const std::vector<std::string>& cells, const SizedRow& row) {
         if (csv_) {
@@ -140,6 +143,8 @@ public:
         return true;
     }
 
+    bool output_failed() const { return writer_.failed(); }
+
     void sized_or_not(std::size_t number, const std::vector<std::string>& cells) {
         write(number, cells, sizer_->size(number, cells));
     }
@@ -176,7 +181,7 @@ void run_csv(std::istream& in, RowRunner& runner, RunSummary& summary) {
     if (!runner.start(reader.columns())) return;
     CsvReader::Row row;
     const std::vector<std::string> none;
-    while (reader.next(row)) {
+    while (!runner.output_failed() && reader.next(row)) {
         if (row.problem == CsvProblem::none) {
             runner.sized_or_not(row.number, row.cells);
         } else {
@@ -188,10 +193,9 @@ void run_csv(std::istream& in, RowRunner& runner, RunSummary& summary) {
 void run_json(std::istream& in, RowRunner& runner, RunSummary& summary) {
     bool started = false;
     const JsonReading reading = read_json_table(
-        in,
-        [&](const std::vector<std::string>& columns) { started = runner.start(columns); },
+        in, [&](const std::vector<std::string>& columns) { started = runner.start(columns); },
         [&](const JsonRow& row) {
-            if (!started) return;
+            if (!started || runner.output_failed()) return;
             if (row.problem == JsonProblem::none) {
                 runner.sized_or_not(row.number, row.cells);
                 return;

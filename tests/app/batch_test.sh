@@ -12,9 +12,11 @@ trap 'rm -rf "$work"' EXIT
 out="$work/stdout" err="$work/stderr"
 failures=0
 
+# Runs `zoltera calcular ARGS...`, stopped after $limit seconds (a hang).
+limit=60
 run() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    timeout 60 "$program" calcular "$@" >"$out" 2>"$err" </dev/null
+    timeout "$limit" "$program" calcular "$@" >"$out" 2>"$err" </dev/null
   status=$?
 }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -262,6 +264,185 @@ CASES
     expect_in "$out" "recalentamiento_min"
     expect_in "$out" "dormitorios_vivienda"
     expect_in "$out" "rd487_acumulacion_60" ;;
+  same_file)
+    # An output that is the input itself (by its name, through a symbolic
+    # link, a hard link or standard input) is refused before anything is
+    # written, and the input stays as it was.
+    printf '%s\r\n' 'edificio;viviendas' 'viviendas;20' >"$work/in.csv"
+    cp "$work/in.csv" "$work/copia"
+    ln -s in.csv "$work/enlace.csv"
+    ln "$work/in.csv" "$work/duro.csv"
+    cp "$samples/../examples/viviendas-20.zoltera" "$work/calculo.zoltera"
+    cp "$work/calculo.zoltera" "$work/copia.zoltera"
+    for pair in "in.csv in.csv" "in.csv ./in.csv" "in.csv enlace.csv" "enlace.csv in.csv" "in.csv duro.csv" \
+      "calculo.zoltera calculo.zoltera"; do
+      set -- $pair
+      run "$work/$1" -o "$work/$2"
+      expect_status 2
+      expect_in "$err" "zoltera calcular: la salida «$work/$2» es el mismo archivo que la entrada «$work/$1»"
+      expect_empty "$out"
+    done
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+      timeout 60 "$program" calcular - -o "$work/enlace.csv" >"$out" 2>"$err" <"$work/in.csv"
+    status=$?
+    expect_status 2
+    expect_in "$err" "la salida «$work/enlace.csv» es el mismo archivo que la entrada «-»"
+    cmp -s "$work/in.csv" "$work/copia" || fail "the input changed: $(od -c "$work/in.csv" | head -3)"
+    cmp -s "$work/calculo.zoltera" "$work/copia.zoltera" || fail "the saved calculation changed"
+    [[ "$(ls -A "$work" | tr '\n' ' ')" == "calculo.zoltera copia copia.zoltera duro.csv enlace.csv in.csv stderr stdout " ]] ||
+      fail "files left: $(ls -A "$work")" ;;
+  refused_tables)
+    # A table refused as a whole (nothing in it, no «edificio», a header
+    # that is not UTF-8, not a JSON list, JSON cut after a row) leaves an
+    # existing output as it was and creates none where there was none.
+    printf 'tabla anterior;1\r\n' >"$work/salida.csv"
+    cp "$work/salida.csv" "$work/copia"
+    : >"$work/vacia.csv"
+    printf '%s\n' 'nombre;viviendas' 'A;20' >"$work/sin_edificio.csv"
+    printf 'edificio;viviendas;ba\xf1eras_vivienda\nviviendas;20;1\n' >"$work/windows.csv"
+    printf '{"edificio": "viviendas"}' >"$work/objeto.json"
+    printf '[{"edificio": "viviendas", "viviendas": 20}, {"edificio": ' >"$work/cortada.json"
+    for table in vacia.csv sin_edificio.csv windows.csv objeto.json cortada.json; do
+      for output in salida.csv nueva.csv; do
+        run "$work/$table" -o "$work/$output"
+        expect_status 2
+        expect_in "$err" "«$work/$table»: "
+        expect_in "$err" "no se ha escrito la tabla «$work/$output»"
+      done
+      cmp -s "$work/salida.csv" "$work/copia" || fail "$table: the old output changed: $(cat "$work/salida.csv")"
+      [[ ! -e "$work/nueva.csv" ]] || fail "$table: an output was created: $(cat "$work/nueva.csv")"
+    done
+    [[ "$(ls -A "$work" | tr '\n' ' ')" == "copia cortada.json objeto.json salida.csv sin_edificio.csv stderr stdout vacia.csv windows.csv " ]] ||
+      fail "files left: $(ls -A "$work")" ;;
+  not_a_file)
+    # A folder, a pipe, a device: refused at once as not a regular file,
+    # in Spanish, whatever the name says the table is.
+    mkdir "$work/carpeta.csv"
+    mkfifo "$work/tubo.csv" "$work/tubo.json" "$work/tubo.zoltera"
+    ln -s /dev/full "$work/lleno.zoltera"
+    limit=20  # a refusal is at once; a hang shows as status 124
+    for input in carpeta.csv tubo.csv tubo.json tubo.zoltera lleno.zoltera /dev/full /dev/null; do
+      [[ "$input" == /* ]] || input="$work/$input"
+      run "$input" -o "$work/salida.csv"
+      expect_status 2
+      case "$input" in
+        *carpeta*) expect_in "$err" "zoltera calcular: no se puede leer la tabla «$input»: es una carpeta, no un archivo" ;;
+        *tubo*) expect_in "$err" "zoltera calcular: no se puede leer la tabla «$input»: es una tubería, no un archivo" ;;
+        *) expect_in "$err" "zoltera calcular: no se puede leer la tabla «$input»: es un dispositivo, no un archivo" ;;
+      esac
+      [[ ! -e "$work/salida.csv" ]] || fail "$input: an output was created"
+    done ;;
+  full_disk)
+    # A file system too small for the output, mounted for the test (as
+    # root, as in CI). The old output stays whole and nothing is left
+    # behind: when the disk fills midway through the table, when the whole
+    # table would fit in the writer's buffer (the failure shows at the last
+    # flush), and for each report of --informes.
+    disk="$work/disco"
+    mkdir "$disk"
+    if ! mount -t tmpfs -o size=64k,mode=0755 tmpfs "$disk" 2>"$err"; then
+      echo "SKIP: no small tmpfs could be mounted for the full disk ($(cat "$err")): it needs root with the right to mount, as in CI"
+      exit 77
+    fi
+    trap 'umount -l "$disk"; rm -rf "$work"' EXIT
+    mkdir "$disk/informes"
+    printf 'tabla anterior;1\r\n' >"$disk/salida.csv"
+    printf '%%PDF-1.4 informe anterior\n' >"$disk/informes/informe-fila-2-viviendas.pdf"
+    cp "$disk/salida.csv" "$work/copia"
+    cp "$disk/informes/informe-fila-2-viviendas.pdf" "$work/copia.pdf"
+    { echo 'edificio;viviendas'; for ((i = 0; i < 2000; i++)); do echo 'viviendas;20'; done; } >"$work/larga.csv"
+    printf '%s\n' 'edificio;viviendas' 'viviendas;20' >"$work/corta.csv"
+    head -c 1M /dev/zero >"$disk/relleno" 2>/dev/null
+    truncate -s -16K "$disk/relleno"  # 16 KiB free: the long table fills it
+    run "$work/larga.csv" -o "$disk/salida.csv"
+    expect_status 2
+    expect_in "$err" "zoltera calcular: no se ha podido escribir la tabla «$disk/salida.csv»: no queda espacio libre en el disco; el archivo anterior se conserva sin cambios"
+    cmp -s "$disk/salida.csv" "$work/copia" || fail "long table: the old output changed: $(head -c 200 "$disk/salida.csv")"
+    head -c 1M /dev/zero >>"$disk/relleno" 2>/dev/null  # no byte free
+    run "$work/corta.csv" -o "$disk/salida.csv"
+    expect_status 2
+    expect_in "$err" "no se ha podido escribir la tabla «$disk/salida.csv»: no queda espacio libre en el disco"
+    cmp -s "$disk/salida.csv" "$work/copia" || fail "short table: the old output changed: $(head -c 200 "$disk/salida.csv")"
+    run "$work/corta.csv" -o "$work/salida.csv" --informes "$disk/informes"
+    expect_status 1
+    expect_in "$err" "zoltera calcular: no se ha podido escribir el informe «$disk/informes/informe-fila-2-viviendas.pdf»: no queda espacio libre en el disco"
+    cmp -s "$disk/informes/informe-fila-2-viviendas.pdf" "$work/copia.pdf" || fail "the old report changed"
+    [[ "$(ls -A "$disk" | tr '\n' ' ')" == "informes relleno salida.csv " ]] || fail "files left: $(ls -A "$disk")"
+    [[ "$(ls -A "$disk/informes")" == "informe-fila-2-viviendas.pdf" ]] || fail "reports left: $(ls -A "$disk/informes")" ;;
+  signals)
+    # SIGTERM or SIGINT midway through a table: the temporary output goes,
+    # the old output stays, a Spanish line says so, and the status is
+    # 128 + the signal's number. The table comes through a pipe that the
+    # test holds open, so the run is surely midway when the signal comes.
+    for signal in TERM INT; do
+      dir="$work/$signal"
+      mkdir "$dir"
+      printf 'tabla anterior;1\r\n' >"$dir/salida.csv"
+      cp "$dir/salida.csv" "$work/copia"
+      mkfifo "$work/tubo"
+      env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM --default-signal=INT,TERM \
+        "$program" calcular - -o "$dir/salida.csv" <"$work/tubo" >"$out" 2>"$err" &
+      pid=$!
+      exec 3>"$work/tubo"
+      { echo 'edificio;viviendas'; for ((i = 0; i < 100; i++)); do echo 'viviendas;20'; done; } >&3
+      # Until the output has begun beside the old one (at most a minute).
+      for ((tries = 0; tries < 1200; tries++)); do
+        [[ -n "$(ls -A "$dir" | grep -vx salida.csv)" ]] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+      done
+      [[ -n "$(ls -A "$dir" | grep -vx salida.csv)" ]] || fail "SIG$signal: no output begun beside the old one"
+      kill -s "$signal" "$pid"
+      wait "$pid"
+      status=$?
+      exec 3>&-
+      rm "$work/tubo"
+      expect_status $((128 + $(kill -l "$signal")))
+      expect_in "$err" "zoltera calcular: interrumpido por la señal SIG$signal; no se ha escrito la tabla «$dir/salida.csv» y el archivo anterior se conserva sin cambios"
+      cmp -s "$dir/salida.csv" "$work/copia" || fail "SIG$signal: the old output changed: $(head -c 200 "$dir/salida.csv")"
+      [[ "$(ls -A "$dir")" == "salida.csv" ]] || fail "SIG$signal: files left: $(ls -A "$dir")"
+    done ;;
+  permissions)
+    # As a user without root rights: an output file the user may write in a
+    # folder the user cannot (no temporary file can go beside it), an
+    # output file the user may not write in a folder the user can, and an
+    # input the user cannot read. Each is refused naming why, and no file
+    # changes.
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    if ! "${as_user[@]}" true 2>"$err"; then
+      echo "SKIP: cannot run as the user nobody ($(cat "$err")): the permission cases need root to drop to it, as in CI"
+      exit 77
+    fi
+    chmod 755 "$work"
+    mkdir "$work/ajena" "$work/propia"
+    chown 65534:65534 "$work/propia"
+    printf '%s\n' 'edificio;viviendas' 'viviendas;20' >"$work/in.csv"
+    chmod 644 "$work/in.csv"
+    printf 'tabla anterior;1\r\n' | tee "$work/ajena/salida.csv" "$work/propia/salida.csv" >"$work/copia"
+    chmod 666 "$work/ajena/salida.csv"
+    chown 65534:65534 "$work/propia/salida.csv"
+    chmod 444 "$work/propia/salida.csv"
+    cp "$work/in.csv" "$work/secreta.csv"
+    chmod 600 "$work/secreta.csv"
+    as_nobody() {
+      env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/propia" \
+        timeout 60 "${as_user[@]}" "$program" calcular "$@" >"$out" 2>"$err" </dev/null
+      status=$?
+    }
+    as_nobody "$work/in.csv" -o "$work/ajena/salida.csv"
+    expect_status 2
+    expect_in "$err" "zoltera calcular: no se ha podido escribir la tabla «$work/ajena/salida.csv»: no tiene permiso para escribir en la carpeta; el archivo anterior se conserva sin cambios"
+    as_nobody "$work/in.csv" -o "$work/propia/salida.csv"
+    expect_status 2
+    expect_in "$err" "zoltera calcular: no se puede escribir la tabla «$work/propia/salida.csv»: el archivo es de solo lectura"
+    as_nobody "$work/secreta.csv" -o "$work/propia/nueva.csv"
+    expect_status 2
+    expect_in "$err" "zoltera calcular: no se puede leer la tabla «$work/secreta.csv»: no se puede leer el archivo (permisos)"
+    for kept in ajena/salida.csv propia/salida.csv; do
+      cmp -s "$work/$kept" "$work/copia" || fail "$kept changed: $(cat "$work/$kept")"
+    done
+    [[ "$(ls -A "$work/ajena")" == "salida.csv" ]] || fail "files left: $(ls -A "$work/ajena")"
+    [[ "$(ls -A "$work/propia")" == "salida.csv" ]] || fail "files left: $(ls -A "$work/propia")" ;;
   *)
     fail "unknown case $case" ;;
 esac

@@ -14,8 +14,12 @@
 #include <QUrl>
 #include <QProcess>
 #include <QStandardPaths>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
+#include "full_disk.h"
 #include "project/calculation_actions.h"
 #include "report_fixture.h"
 
@@ -184,10 +188,13 @@ TEST_F(CalculationFileTest, SavingNeedsAResultShown) {
                                                       QStringLiteral("Abrir reciente")}));
 }
 
+// What a bad file's path holds.
+enum class Node { file, missing, folder, fifo, device };
+
 struct BadFileCase {
     const char* name;
-    QByteArray bytes;  // empty with `folder`: a folder of that name
-    bool folder;
+    QByteArray bytes;  // for a file
+    Node node;
     const char* problem;
 };
 
@@ -202,19 +209,23 @@ TEST_F(CalculationFileTest, BadFilesWarnAndLeaveTheScreenAsItWas) {
     boxes.clear();
     // clang-format off
     const BadFileCase cases[] = {
-        {"missing.zoltera", {}, false, "el archivo no existe"},
-        {"carpeta.zoltera", {}, true, "es una carpeta, no un archivo"},
-        {"vacio.zoltera", "", false, "el archivo está vacío"},
-        {"cortado.zoltera", good.left(good.size() / 2), false, "el archivo está incompleto: se corta antes de terminar"},
+        {"missing.zoltera", {}, Node::missing, "el archivo no existe"},
+        {"carpeta.zoltera", {}, Node::folder, "es una carpeta, no un archivo"},
+        // Neither is waited on nor read: a pipe with no writer, a device
+        // that never ends.
+        {"tubo.zoltera", {}, Node::fifo, "es una tubería, no un archivo"},
+        {"dispositivo.zoltera", {}, Node::device, "es un dispositivo, no un archivo"},
+        {"vacio.zoltera", "", Node::file, "el archivo está vacío"},
+        {"cortado.zoltera", good.left(good.size() / 2), Node::file, "el archivo está incompleto: se corta antes de terminar"},
         // The "v" after "20 " is the fourth byte.
-        {"texto.zoltera", "20 viviendas", false, "el archivo no es JSON válido (error en el byte 4)"},
-        {"nuevo.zoltera", QByteArray(good).replace("\"version\": 1", "\"version\": 7"), false,
+        {"texto.zoltera", "20 viviendas", Node::file, "el archivo no es JSON válido (error en el byte 4)"},
+        {"nuevo.zoltera", QByteArray(good).replace("\"version\": 1", "\"version\": 7"), Node::file,
          "lo escribió una versión más nueva del programa (formato versión 7; este programa lee hasta la versión 1). Actualice ZOLTERA para abrirlo"},
-        {"oficinas.zoltera", QByteArray(good).replace("\"viviendas\",", "\"oficinas\","), false,
+        {"oficinas.zoltera", QByteArray(good).replace("\"viviendas\",", "\"oficinas\","), Node::file,
          "el campo «edificio» «oficinas» no es ningún edificio que calcule el programa: «viviendas», «hoteles» o «polideportivo»"},
-        {"red.zoltera", QByteArray(good).replace("\"red\": 10", "\"red\": 16"), false,
+        {"red.zoltera", QByteArray(good).replace("\"red\": 10", "\"red\": 16"), Node::file,
          "el campo «temperaturas.red» (16 ºC) no es ninguna de las temperaturas de la pantalla: de 5 a 15 ºC"},
-        {"posicion.zoltera", QByteArray(good).replace("\"posicion\": 3", "\"posicion\": 40"), false,
+        {"posicion.zoltera", QByteArray(good).replace("\"posicion\": 3", "\"posicion\": 40"), Node::file,
          "el campo «resultado.posicion» (40) debe estar entre 0 y 20, las posiciones de la barra"},
         // What the parser cannot hold, as the command line refuses it.
         {"grande.zoltera", QByteArray(good).replace("\"volumen\": 750", "\"volumen\": 1e999"), false,
@@ -228,10 +239,14 @@ TEST_F(CalculationFileTest, BadFilesWarnAndLeaveTheScreenAsItWas) {
     for (const BadFileCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = in_folder(QString::fromUtf8(c.name));
-        if (c.folder) {
-            QDir().mkpath(path);
-        } else if (std::string_view(c.name) != "missing.zoltera") {
-            write(QString::fromUtf8(c.name), c.bytes);
+        switch (c.node) {
+            case Node::file: write(QString::fromUtf8(c.name), c.bytes); break;
+            case Node::missing: break;
+            case Node::folder: QDir().mkpath(path); break;
+            case Node::fifo:
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+                break;
+            case Node::device: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path)); break;
         }
         boxes.clear();
         files->open_file(path);
@@ -384,15 +399,23 @@ TEST_F(CalculationFileTest, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
     // The folder read-only, then a folder that is not there.
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     const QString missing = in_folder(QStringLiteral("no/existe/nuevo.zoltera"));
+    const QString kept = QStringLiteral(" El archivo anterior se conserva sin cambios.");
+    const QStringList expected[] = {
+        {QStringLiteral(
+             "No se ha podido guardar el cálculo en «%1»: no tiene permiso para escribir "
+             "en la carpeta.")
+             .arg(save_answer) +
+         kept},
+        {QStringLiteral("No se ha podido guardar el cálculo en «%1»: la carpeta no existe.")
+             .arg(missing)},
+    };
+    int attempt = 0;
     for (const QString& path : {save_answer, missing}) {
         SCOPED_TRACE(path.toStdString());
         boxes.clear();
         save_answer = path;
         keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(boxes.warnings(),
-                  QStringList{QStringLiteral("No se ha podido guardar el cálculo en «%1». Compruebe que "
-                                             "la carpeta existe, que se puede escribir en ella y que "
-                                             "queda espacio libre en el disco.").arg(path)});
+        EXPECT_EQ(boxes.warnings(), expected[attempt++]);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile again(in_folder(QStringLiteral("viejo.zoltera")));
@@ -400,6 +423,39 @@ TEST_F(CalculationFileTest, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(again.readAll(), old_text);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("viejo.zoltera")});
+}
+
+// Saving over a calculation on a disk that is full: the new text fits in
+// the writer's buffer, so the disk refuses it only at the last flush. The
+// old file stays whole, nothing is left beside it, and the warning says
+// why.
+TEST_F(CalculationFileTest, ASaveOnAFullDiskWarnsWhyAndKeepsTheOldFile) {
+    const QString disk = in_folder(QStringLiteral("disco"));
+    const FullDisk full(disk, "size=64k,mode=0755");
+    if (!full.mounted()) {
+        GTEST_SKIP() << "no small tmpfs could be mounted for the full disk ("
+                     << std::strerror(full.error())
+                     << "): it needs root with the right to mount, as in CI";
+    }
+    const QByteArray old_text =
+        saved_example(report_case("housing_20_dwellings"), QStringLiteral("disco/viejo.zoltera"));
+    ASSERT_FALSE(old_text.isEmpty());
+    click_arrow(child<QScrollBar>(screen, "hscvas"), true);  // another tank to save
+    full.fill(QStringLiteral("relleno"));
+    boxes.clear();
+    keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(
+        boxes.warnings(),
+        QStringList{QStringLiteral("No se ha podido guardar el cálculo en «%1»: no queda espacio "
+                                   "libre en el disco. El archivo anterior se conserva sin "
+                                   "cambios.")
+                        .arg(save_answer)});
+    QFile kept(save_answer);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old_text);
+    EXPECT_EQ(
+        QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{QStringLiteral("relleno"), QStringLiteral("viejo.zoltera")}));
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "full_disk.h"
 #include "report_fixture.h"
 
 using namespace zoltera;
@@ -146,31 +146,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReportNotAFileTest,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     route_name(std::get<1>(info.param));
                          });
-
-// A file system too small for the report, mounted for the test (as root,
-// where the system permits it).
-class FullDisk {
-public:
-    explicit FullDisk(const QString& where) : where_(where) {
-        QDir().mkpath(where_);
-        mounted_ = ::mount("tmpfs", QFile::encodeName(where_).constData(), "tmpfs", 0,
-                           "size=16k,mode=0755") == 0;
-        error_ = errno;
-    }
-    ~FullDisk() {
-        if (mounted_) ::umount2(QFile::encodeName(where_).constData(), MNT_DETACH);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    int error() const { return error_; }
-
-private:
-    QString where_;
-    bool mounted_ = false;
-    int error_ = 0;
-};
 
 class ReportFullDiskTest : public ReportTargetTest, public ::testing::WithParamInterface<Route> {};
 

@@ -1,11 +1,13 @@
 #include "platform/desktop_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include "zoltera/disk_files.h"
 
 namespace zoltera::ui {
 
@@ -20,17 +22,36 @@ Target target_at(const QString& path) {
     return info.isFile() ? Target::file : Target::not_a_file;
 }
 
-bool write_whole_file(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    // A temporary file renamed over a device or a pipe would replace it.
-    if (target_at(path) == Target::not_a_file) return false;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!write(file) || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
+QString failure_sentences(const WriteFailure& failure) {
+    QString text = failure.reason + QLatin1Char('.');
+    if (failure.kept_old_file)
+        text += QStringLiteral(" El archivo anterior se conserva sin cambios.");
+    return text;
+}
+
+bool write_whole_file(const QString& path, const std::function<bool(QIODevice&)>& write,
+                      WriteFailure* failure) {
+    // Not QSaveFile: it puts the file in place although the flush at its
+    // close failed (a full disk that took the whole file into its buffer
+    // leaves an empty file over the old one), and it does not check the
+    // sync.
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
+    if (!write(contents)) {
+        if (failure) {
+            *failure = {QStringLiteral("no se ha podido preparar su contenido"),
+                        target_at(path) == Target::file};
+        }
         return false;
     }
-    return file.commit();  // the temporary file is removed when it fails
+    const QByteArray& bytes = contents.data();
+    const files::Replacement replaced = files::replace_file(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!replaced.written && failure) {
+        *failure = {QString::fromStdString(replaced.problem), replaced.kept_old_file};
+    }
+    return replaced.written;
 }
 
 void give_back_keyboard(QWidget* parent) {

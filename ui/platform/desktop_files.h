@@ -24,12 +24,29 @@ enum class Target {
 
 Target target_at(const QString& path);
 
-// Writes through `write` into a temporary file in the target folder and
-// renames it into place once complete. False when `write` fails, when any
-// step fails (a folder that cannot be written, a full disk) and when the
-// path holds something that is not a regular file; nothing is then left
-// behind, and what was at the path stays as it was.
-bool write_whole_file(const QString& path, const std::function<bool(QIODevice&)>& write);
+// Why a file was not written, in Spanish ("no queda espacio libre en el
+// disco"), and whether a file at the path stays as it was.
+struct WriteFailure {
+    QString reason;
+    bool kept_old_file = false;
+};
+
+// The reason as a sentence, and that the old file is kept where one was:
+// "No queda espacio libre en el disco. El archivo anterior se conserva sin
+// cambios." without the capital: to follow "No se ha podido guardar … en
+// «RUTA»: ".
+QString failure_sentences(const WriteFailure& failure);
+
+// Writes through `write` (into memory) and then as the core writes every
+// file (zoltera/disk_files.h): into a temporary file in the target folder,
+// each write, the flush and the sync checked, renamed into place once
+// complete. False when `write` fails, when any step fails (a folder that
+// cannot be written, a full disk) and when the path holds something that is
+// not a regular file or a file this user may not write; nothing is then
+// left behind, what was at the path stays as it was, and `failure` (when
+// given) says why.
+bool write_whole_file(const QString& path, const std::function<bool(QIODevice&)>& write,
+                      WriteFailure* failure = nullptr);
 
 // After a dialog the keyboard goes back to the window, also where no window
 // manager hands the activation back.

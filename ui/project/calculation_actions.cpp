@@ -234,12 +234,12 @@ void CalculationActions::save_into(const QString& path) {
     const std::string date = dialogs_.today().toString(Qt::ISODate).toStdString();
     const SavedCalculation saved =
         saved_calculation_of(*record, screen_.project(), ZOLTERA_PROGRAM_VERSION, date);
-    if (!write_file_safely(path, QByteArray::fromStdString(calculation_file_text(saved)))) {
+    WriteFailure failure;
+    if (!write_file_safely(path, QByteArray::fromStdString(calculation_file_text(saved)),
+                           &failure)) {
         warn(boxes_, &screen_,
-             QStringLiteral("No se ha podido guardar el cálculo en «%1». Compruebe que la carpeta "
-                            "existe, que se puede escribir en ella y que queda espacio libre en "
-                            "el disco.")
-                 .arg(shown_path(path)));
+             QStringLiteral("No se ha podido guardar el cálculo en «%1»: %2")
+                 .arg(shown_path(path), failure_sentences(failure)));
         return;
     }
     current_file_ = path;

@@ -204,13 +204,13 @@ bool ReportActions::write_pdf(const report::ReportData& data, const QString& pat
         return false;
     }
     const report::ReportDocument document(data);
-    const bool written = layout ? report::write_pdf(document, path, report_title(data), *layout)
-                                : report::write_pdf(document, path, report_title(data));
+    WriteFailure failure;
+    const bool written =
+        layout ? report::write_pdf(document, path, report_title(data), *layout, &failure)
+               : report::write_pdf(document, path, report_title(data), &failure);
     if (!written) {
-        warn(QStringLiteral(
-                 "No se ha podido guardar el informe en «%1». Compruebe que la carpeta existe, "
-                 "que se puede escribir en ella y que queda espacio libre en el disco.")
-                 .arg(shown_path));
+        warn(QStringLiteral("No se ha podido guardar el informe en «%1»: %2")
+                 .arg(shown_path, failure_sentences(failure)));
     }
     return written;
 }

@@ -33,9 +33,14 @@ struct RunSummary {
     std::size_t refused = 0;  // of them, those with an error
     // The table could not be read as a batch table (no header, no
     // `edificio` column, not JSON...): what is wrong, in Spanish. Rows read
-    // before the fault are written.
+    // before the fault are written (`zoltera calcular` then puts no such
+    // output in place).
     std::string fault;
 };
+
+// Nothing is written to `out` before the table's header has been read and
+// accepted, so that an output can be opened at its first byte. Once `out`
+// fails (a full disk), the rows left are no longer sized.
 
 RunSummary run(std::istream& in, TableFormat input, std::ostream& out, TableFormat output,
                const RunHooks& hooks = {});
