@@ -1,13 +1,15 @@
-// A random session on one sizing model, decoded from the fuzzer's bytes and
-// played through the model and a recording view that keeps the nesting
-// rules, as the model's screen would play it. After every operation the
-// invariants that a screen's user relies on are checked; a broken one
-// aborts with its reason, which libFuzzer reports with the input.
+// A random session on one calculator screen, decoded from the fuzzer's
+// bytes and played through the building's calculator, as its user would
+// play it. After every operation the invariants that a screen's user relies
+// on are checked; a broken one aborts with its reason, which libFuzzer
+// reports with the input.
 //
 // The bytes read as a small language, so that seeds stay readable:
 //   T<box><text>;  type a text into count box <box> (a digit picks the box)
 //   P<box><text>;  paste a text, past the keystroke check
-//   K<combo><item> choose an item of an input combo (a digit each)
+//   K<combo><item> move into an input list and choose one of its items
+//   L<combo>       type into an input list or the unit list (a guard puts back
+//                  what it must show)
 //   U<unit>        choose "kcal/h" (odd) or "kW" (even) in cboun
 //   C              CALCULAR
 //   >, <           the bar's right or left arrow, when the bar is enabled
@@ -27,12 +29,14 @@
 
 #include "fuzz_fail.h"
 #include "zoltera/conventions.h"
+#include "zoltera/calculator.h"
+#include "zoltera/volume_series.h"
 
 namespace zoltera::fuzz {
 
 // A refused step moves the bar one place and the step there runs nested, so
-// a drag across the whole bar nests once per position; deeper is a runaway.
-inline constexpr int MAX_NESTING = VOLUME_POSITIONS;
+// an operation moves the bar a few times at most; far more is a runaway.
+inline constexpr int MAX_BAR_MOVES = 2 * VOLUME_POSITIONS;
 inline constexpr std::size_t MAX_TEXT = 400;
 
 class ByteReader {
@@ -71,36 +75,6 @@ private:
     std::size_t at_ = 0;
 };
 
-// Counts how deep the nested runs of the view go.
-class NestingDepth {
-public:
-    explicit NestingDepth(int& depth) : depth_(depth) {
-        if (++depth_ > MAX_NESTING) fail("nesting deeper than " + std::to_string(MAX_NESTING));
-    }
-    ~NestingDepth() { --depth_; }
-    NestingDepth(const NestingDepth&) = delete;
-    NestingDepth& operator=(const NestingDepth&) = delete;
-
-private:
-    int& depth_;
-};
-
-// Wraps the view's nested runs (a changed count box, a moved bar) so that
-// each counts one level.
-template <class Harness>
-void count_nesting(Harness& harness, int& depth) {
-    auto on_text = harness.view.on_text_changed;
-    harness.view.on_text_changed = [on_text, &depth](TextBox box, const std::string& text) {
-        NestingDepth level(depth);
-        if (on_text) on_text(box, text);
-    };
-    auto on_bar = harness.view.on_bar_changed;
-    harness.view.on_bar_changed = [on_bar, &depth](int position) {
-        NestingDepth level(depth);
-        if (on_bar) on_bar(position);
-    };
-}
-
 inline bool is_plain_integer(std::string_view text) {
     std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
     if (start == text.size()) return false;
@@ -110,53 +84,47 @@ inline bool is_plain_integer(std::string_view text) {
     return true;
 }
 
-// Whether the operation that wrote `log` from entry `from` on wrote txtp.
-inline bool wrote_power_box(const std::vector<std::string>& log, std::size_t from) {
-    for (std::size_t i = from; i < log.size(); ++i) {
-        if (log[i].rfind("txtp=", 0) == 0) return true;
-    }
-    return false;
-}
-
-// What a user sees must agree with the model behind it. `stale_power` is
-// set while txtp still shows the figure of a result that a refused CALCULAR
-// left on the screen: the screen keeps it until its next write.
-template <class Harness>
-void check_invariants(const Harness& harness, bool stale_power) {
-    const auto& model = harness.model;
-    const int bar = harness.view.bar;
+// What a user sees must agree with the calculator behind it. `stale_power`
+// is set while txtp still shows the figure of a result that a refused
+// CALCULAR left on the screen: the screen keeps it until its next write.
+template <class Screen>
+void check_invariants(const Screen& screen, bool stale_power) {
+    const Calculator& c = screen.calculator;
+    const SizingModel& model = c.model();
+    const int bar = c.bar();
     if (bar < 0 || bar > LAST_POSITION) fail("bar outside 0..20");
-    if (harness.view.bar_left_range) fail("a position outside 0..20 was asked for");
     if (bar != model.position)
         fail("bar at " + std::to_string(bar) + ", model at " + std::to_string(model.position));
-    const std::string volume = harness.volume_box();
+    if (screen.display.bar_moves > MAX_BAR_MOVES) fail("the bar moved without end");
+    const std::string& volume = c.text(TextBox::txtva);
     const std::string at_bar =
         round_for_display(STANDARD_VOLUMES_LITRES[static_cast<std::size_t>(bar)]);
     if (!volume.empty() && volume != at_bar)
         fail("txtva shows " + volume + " with the bar at " + at_bar);
     if (!std::isfinite(model.power)) fail("the model's power is not finite");
-    const std::string power = harness.power_box();
+    const std::string& power = c.text(TextBox::txtp);
     if (!power.empty() && !stale_power) {
         if (!is_plain_integer(power)) fail("txtp shows '" + power + "'");
         if (power != round_for_display(model.power)) {
             fail("txtp shows " + power + ", the model holds " + round_for_display(model.power));
         }
+        if (c.choice(ComboBox::cboun) != model.current_unit) {
+            fail("txtp shows a power in " + model.current_unit + " beside " +
+                 c.choice(ComboBox::cboun));
+        }
     }
 }
 
-// Plays the session. `Screen` adapts one model's harness: its count boxes,
-// combos, focus and REINICIAR, as its screen does them.
+// Plays the session on the screen of one building.
 template <class Screen>
 void play(const std::uint8_t* data, std::size_t size) {
     Screen screen;
-    int depth = 0;
-    count_nesting(screen.harness, depth);
-    auto& harness = screen.harness;
+    Calculator& c = screen.calculator;
     ByteReader bytes(data, size);
-    constexpr int OPERATIONS = 12;
+    constexpr int OPERATIONS = 13;
     bool stale_power = false;
     while (!bytes.done()) {
-        const std::size_t log_before = harness.view.log.size();
+        screen.display.start_operation();
         int op = 0;
         switch (const std::uint8_t byte = bytes.next()) {
             case 'T': op = 0; break;
@@ -171,56 +139,61 @@ void play(const std::uint8_t* data, std::size_t size) {
             case 'F': op = 9; break;
             case 'R': op = 10; break;
             case 'E': op = 11; break;
+            case 'L': op = 12; break;
             default: op = byte % OPERATIONS; break;
         }
         switch (op) {
             case 0: {
-                const int box = bytes.choice(Screen::COUNT_BOXES);
-                screen.type(box, bytes.text());
+                // Each keystroke changes the box's text once.
+                const TextBox box = screen.box(bytes.choice(screen.count_boxes()));
+                for (const char key : bytes.text()) c.type(box, c.text(box) + key);
                 break;
             }
             case 1: {
-                const int box = bytes.choice(Screen::COUNT_BOXES);
-                screen.paste(box, bytes.text());
+                const TextBox box = screen.box(bytes.choice(screen.count_boxes()));
+                c.type(box, c.text(box) + bytes.text());
                 break;
             }
             case 2: {
-                const int combo = bytes.next();
-                screen.choose(combo, bytes.next());
+                const ComboBox list = screen.list(bytes.next());
+                const auto& items = c.list(list).items;
+                c.enter_input(list);
+                c.choose(list, items[static_cast<std::size_t>(bytes.next()) % items.size()]);
                 break;
             }
             case 3:
-                harness.choose_unit(bytes.choice(2) == 1 ? PowerUnit::kcal_per_h : PowerUnit::kW);
+                c.choose(ComboBox::cboun,
+                         unit_text(bytes.choice(2) == 1 ? PowerUnit::kcal_per_h : PowerUnit::kW));
                 break;
-            case 4: screen.calculate(); break;
+            case 4: c.calculate(); break;
             case 5:
-                if (harness.view.bar_enabled && harness.view.bar < LAST_POSITION) {
-                    harness.user_moves_bar(harness.view.bar + 1);
-                }
+                if (c.bar_enabled() && c.bar() < LAST_POSITION) c.move_bar(c.bar() + 1);
                 break;
             case 6:
-                if (harness.view.bar_enabled && harness.view.bar > 0)
-                    harness.user_moves_bar(harness.view.bar - 1);
+                if (c.bar_enabled() && c.bar() > 0) c.move_bar(c.bar() - 1);
                 break;
             case 7: {
                 const int position = bytes.position();
-                if (harness.view.bar_enabled) harness.user_moves_bar(position);
+                if (c.bar_enabled()) c.move_bar(position);
                 break;
             }
-            case 8: harness.user_moves_bar(bytes.position()); break;
-            case 9: screen.focus(bytes.next()); break;
-            case 10: screen.restart(); break;
-            case 11: screen.erase(bytes.choice(Screen::COUNT_BOXES)); break;
+            case 8: c.move_bar(bytes.position()); break;
+            case 9: c.enter_input(screen.input(bytes.next())); break;
+            case 10: c.restart(); break;
+            case 11: c.type(screen.box(bytes.choice(screen.count_boxes())), ""); break;
+            case 12: {
+                const int which = bytes.next();
+                c.edit_list(which % 4 == 0 ? ComboBox::cboun : screen.list(which));
+                break;
+            }
             default: break;  // a byte that does nothing: the session pauses
         }
-        if (depth != 0) fail("an operation returned while nested");
-        if (wrote_power_box(harness.view.log, log_before) || harness.power_box().empty()) {
+        if (screen.display.wrote_power || c.text(TextBox::txtp).empty()) {
             stale_power = false;
         } else if (op == 4) {
             stale_power = true;  // a refused CALCULAR wrote no result
         }
-        check_invariants(harness, stale_power);
-        harness.view.clear_log();  // keeps a long session's memory flat
+        check_invariants(screen, stale_power);
     }
 }
 

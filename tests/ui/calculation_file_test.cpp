@@ -228,11 +228,11 @@ TEST_F(CalculationFileTest, BadFilesWarnAndLeaveTheScreenAsItWas) {
         {"posicion.zoltera", QByteArray(good).replace("\"posicion\": 3", "\"posicion\": 40"), Node::file,
          "el campo «resultado.posicion» (40) debe estar entre 0 y 20, las posiciones de la barra"},
         // What the parser cannot hold, as the command line refuses it.
-        {"grande.zoltera", QByteArray(good).replace("\"volumen\": 750", "\"volumen\": 1e999"), false,
+        {"grande.zoltera", QByteArray(good).replace("\"volumen\": 750", "\"volumen\": 1e999"), Node::file,
          "el campo «resultado.volumen» es un número demasiado grande"},
-        {"anidado.zoltera", "{\"formato\": " + QByteArray(400000, '[') + QByteArray(400000, ']') + "}", false,
+        {"anidado.zoltera", "{\"formato\": " + QByteArray(400000, '[') + QByteArray(400000, ']') + "}", Node::file,
          "el campo «formato» anida más de 64 niveles de listas u objetos"},
-        {"doble.zoltera", QByteArray(good).replace("\"fecha\"", "\"version\": 1, \"fecha\""), false,
+        {"doble.zoltera", QByteArray(good).replace("\"fecha\"", "\"version\": 1, \"fecha\""), Node::file,
          "el campo «version» está escrito dos veces"},
     };
     // clang-format on
