@@ -193,7 +193,13 @@ TEST_F(ReportMenuTest, ShiftF10OpensTheReportMenuFromTheKeyboard) {
     // The menu that the keys open, read and closed once it is up (an
     // input's edit menu runs its own loop).
     auto menu_after_keys = [this](QWidget* focus) -> QMenu* {
+        // The keys go to the widget with the keyboard: the last menu must be
+        // gone and the keyboard back in the screen, and then in `focus`,
+        // before they are pressed (a busy machine takes its time for each).
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == screen; }));
         focus->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([focus] { return QApplication::focusWidget() == focus; }));
         QMenu* seen = nullptr;
         QTimer poll;
         poll.setInterval(10);
