@@ -107,8 +107,10 @@ std::string whole_text(double value) { return round_for_display(value); }
 
 // The inputs of the record, as the screen holds them.
 void add_inputs(const CalculationRecord& record, SavedCalculation& saved) {
+    // The text the calculation read, not its echo: "20,4" dwellings, shown
+    // as 20, make another calculation than 20.
     const auto type = [&saved](TextBox box, const CountRead& count) {
-        saved.typed.emplace_back(box, count.text);
+        saved.typed.emplace_back(box, count.typed);
     };
     const auto choose = [&saved](ComboBox combo, std::string text) {
         saved.chosen.emplace_back(combo, std::move(text));

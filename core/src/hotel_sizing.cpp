@@ -77,7 +77,7 @@ std::optional<std::array<CountRead, 4>> HotelSizing::read_counts(const HotelInpu
         if (entry.numeric && entry.echo_fits) {
             view.show_text(room_box(room), entry.echo);  // runs validate_room_text, nested
             rooms(room) = entry.value;
-            counts[static_cast<std::size_t>(room)] = {entry.echo, entry.value};
+            counts[static_cast<std::size_t>(room)] = {entry.echo, entry.value, text};
             continue;
         }
         // Written as a number but not taken (too large): refused. A box

@@ -134,7 +134,7 @@ std::optional<CountRead> HousingSizing::read_count(std::string_view text, Sizing
     }
     view.show_text(TextBox::txtnv, entry.echo);  // runs validate_count_text, nested
     if (!count_ok) return std::nullopt;
-    return CountRead{entry.echo, entry.value};
+    return CountRead{entry.echo, entry.value, std::string(text)};
 }
 
 // A dwelling whose rooms outnumber what its baths and showers serve is

@@ -80,7 +80,7 @@ std::optional<CountRead> SportsCentreSizing::read_count(TextBox box, std::string
     if (nonzero_count_text_refused(entry.echo)) return std::nullopt;
     const std::optional<double> value = read_entry_number(entry.echo);
     if (!value) return std::nullopt;
-    return CountRead{entry.echo, *value};
+    return CountRead{entry.echo, *value, std::string(text)};
 }
 
 void SportsCentreSizing::restart(SportsCentreView& view) {

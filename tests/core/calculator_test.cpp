@@ -257,6 +257,45 @@ TEST(Calculator, ASavedCalculationOpensToExactlyWhatWasSaved) {
     EXPECT_FALSE(calculation_refusal(*saved).has_value());
 }
 
+// A count with a fraction is calculated with it and shown rounded: the file
+// keeps what the calculation read, so that opening it calculates the same.
+TEST(Calculator, ACountWithAFractionOpensToTheSameCalculation) {
+    struct Case {
+        BuildingKind kind;
+        TextBox box;
+        const char* typed;
+        const char* echo;
+    };
+    const Case cases[] = {
+        // 20,4 dwellings give 48 kW; 20 would give 47.
+        {BuildingKind::housing, TextBox::txtnv, "20,4", "20"},
+        // 0,43 double rooms with bath, shown as 0: saved as "0", the hotel
+        // had no rooms at all and the file could not be opened.
+        {BuildingKind::hotel, TextBox::txtnhd, "0,43", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        NoDisplay none;
+        const auto made = Calculator::make(c.kind, none);
+        made->type(c.box, c.typed);
+        made->calculate();
+        ASSERT_TRUE(made->shown_record().has_value());
+        ASSERT_EQ(made->text(c.box), c.echo);
+        const auto saved = made->saved_calculation({}, "1.0", "2026-12-14").value();
+        const auto read = read_calculation_file(calculation_file_text(saved));
+        ASSERT_TRUE(read.calculation.has_value()) << read.problem;
+        const auto opened = Calculator::make(c.kind, none);
+        opened->open(*read.calculation, "fraccion.zoltera");
+        EXPECT_TRUE(opened->warnings().empty()) << opened->warnings().front();
+        EXPECT_EQ(shown(*opened), shown(*made));
+    }
+    NoDisplay none;
+    HousingCalculator block(none);
+    block.type(TextBox::txtnv, "20,4");
+    block.calculate();
+    EXPECT_EQ(shown(block), (Shown{"750", "48", "kW", 3, true}));
+}
+
 // A file whose figures the program no longer gives warns with both.
 TEST(Calculator, OpeningWarnsWhereTheFiguresDiffer) {
     NoDisplay none;

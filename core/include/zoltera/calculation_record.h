@@ -21,10 +21,13 @@
 namespace zoltera {
 
 // A count as the calculation read it: the echo written back into its box
-// (empty for a hotel box left empty) and its value, fraction kept.
+// (empty for a hotel box left empty), its value, fraction kept, and the
+// box's text as CALCULAR read it, before the echo replaced it ("20,4" for
+// the echo "20"): typed again, it gives the same calculation.
 struct CountRead {
     std::string text;
     double value = 0;
+    std::string typed;
 };
 
 struct HousingRecord {
