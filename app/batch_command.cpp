@@ -14,10 +14,10 @@
 #include "batch_progress.h"
 #include "batch_reports.h"
 #include "command_line.h"
-#include "zoltera/batch_run.h"
-#include "zoltera/batch_saved.h"
-#include "zoltera/calculation_file.h"
-#include "zoltera/disk_files.h"
+#include "zoltera/batch/batch_run.h"
+#include "zoltera/batch/batch_saved.h"
+#include "zoltera/files/calculation_file.h"
+#include "zoltera/files/disk_files.h"
 
 namespace zoltera::app {
 

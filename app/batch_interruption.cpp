@@ -9,7 +9,7 @@
 #include <cstring>
 #include <thread>
 
-#include "zoltera/disk_files.h"
+#include "zoltera/files/disk_files.h"
 
 namespace zoltera::app {
 

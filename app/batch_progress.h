@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "zoltera/disk_files.h"
+#include "zoltera/files/disk_files.h"
 
 namespace zoltera::app {
 

@@ -7,7 +7,7 @@
 #include "report/report_data.h"
 #include "report/report_document.h"
 #include "report/report_files.h"
-#include "zoltera/report_data.h"
+#include "zoltera/report/report_data.h"
 
 namespace zoltera::app {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "zoltera/calculation_record.h"
+#include "zoltera/sizing/calculation_record.h"
 
 class QGuiApplication;
 

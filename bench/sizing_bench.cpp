@@ -30,9 +30,9 @@
 #include <string_view>
 #include <utility>
 
-#include "zoltera/hotel_sizing.h"
-#include "zoltera/housing_sizing.h"
-#include "zoltera/sports_centre_sizing.h"
+#include "zoltera/sizing/hotel_sizing.h"
+#include "zoltera/sizing/housing_sizing.h"
+#include "zoltera/sizing/sports_centre_sizing.h"
 
 namespace {
 

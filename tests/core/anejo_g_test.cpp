@@ -8,7 +8,7 @@
 #include <numeric>
 #include <string>
 
-#include "zoltera/anejo_g.h"
+#include "zoltera/rules/anejo_g.h"
 
 using namespace zoltera::cte;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zoltera/conventions.h"
+#include "zoltera/sizing/conventions.h"
 
 namespace zoltera::test_support {
 

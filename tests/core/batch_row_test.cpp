@@ -11,10 +11,10 @@
 #include "hotel_harness.h"
 #include "housing_harness.h"
 #include "sports_centre_harness.h"
-#include "zoltera/batch_row.h"
-#include "zoltera/batch_run.h"
-#include "zoltera/housing_sizing.h"
-#include "zoltera/sports_centre_sizing.h"
+#include "zoltera/batch/batch_row.h"
+#include "zoltera/batch/batch_run.h"
+#include "zoltera/sizing/housing_sizing.h"
+#include "zoltera/sizing/sports_centre_sizing.h"
 
 namespace zoltera {
 namespace {

@@ -9,8 +9,9 @@
 #include "hotel_harness.h"
 #include "housing_harness.h"
 #include "sports_centre_harness.h"
-#include "zoltera/calculation_file.h"
-#include "zoltera/calculation_replay.h"
+#include "zoltera/files/calculation_file.h"
+#include "zoltera/calculator/calculator.h"
+#include "zoltera/files/calculation_replay.h"
 
 namespace zoltera {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "zoltera/building_calculators.h"
-#include "zoltera/calculation_replay.h"
+#include "zoltera/calculator/building_calculators.h"
+#include "zoltera/files/calculation_replay.h"
 
 namespace zoltera::calculator_test {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "recording_view.h"
-#include "zoltera/conventions.h"
-#include "zoltera/sizing_model.h"
+#include "zoltera/sizing/conventions.h"
+#include "zoltera/sizing/sizing_model.h"
 
 using namespace zoltera;
 

@@ -3,7 +3,7 @@
 // worked by hand from the tables quoted in docs/REGULATIONS.md.
 #include <gtest/gtest.h>
 
-#include "zoltera/cte_demand.h"
+#include "zoltera/rules/cte_demand.h"
 
 using namespace zoltera;
 using namespace zoltera::cte;

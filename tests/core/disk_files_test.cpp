@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "zoltera/disk_files.h"
+#include "zoltera/files/disk_files.h"
 
 namespace disk_files_test {
 

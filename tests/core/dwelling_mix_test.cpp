@@ -7,9 +7,9 @@
 #include <string>
 
 #include "housing_harness.h"
-#include "zoltera/cte_demand.h"
-#include "zoltera/dwelling_mix.h"
-#include "zoltera/record_checks.h"
+#include "zoltera/rules/cte_demand.h"
+#include "zoltera/rules/dwelling_mix.h"
+#include "zoltera/rules/record_checks.h"
 
 using namespace zoltera;
 using namespace zoltera::cte;

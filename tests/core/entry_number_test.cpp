@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "zoltera/entry_number.h"
+#include "zoltera/numbers/entry_number.h"
 
 using namespace zoltera;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "housing_harness.h"
-#include "zoltera/he4_check.h"
+#include "zoltera/rules/he4_check.h"
 
 using namespace zoltera;
 

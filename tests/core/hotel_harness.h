@@ -6,7 +6,7 @@
 #include <string>
 
 #include "sizing_harness.h"
-#include "zoltera/hotel_sizing.h"
+#include "zoltera/sizing/hotel_sizing.h"
 
 namespace zoltera::test_support {
 

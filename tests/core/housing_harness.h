@@ -2,7 +2,7 @@
 #pragma once
 
 #include "sizing_harness.h"
-#include "zoltera/housing_sizing.h"
+#include "zoltera/sizing/housing_sizing.h"
 
 namespace zoltera::test_support {
 

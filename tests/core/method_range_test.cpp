@@ -4,7 +4,7 @@
 // ln 1,342 = 0,294161 and ln 1,0015 = 0,0014989.
 #include <gtest/gtest.h>
 
-#include "zoltera/method_range.h"
+#include "zoltera/sizing/method_range.h"
 
 using namespace zoltera::method_range;
 

@@ -7,7 +7,7 @@
 #include "hotel_harness.h"
 #include "housing_harness.h"
 #include "sports_centre_harness.h"
-#include "zoltera/record_checks.h"
+#include "zoltera/rules/record_checks.h"
 
 namespace zoltera {
 namespace {

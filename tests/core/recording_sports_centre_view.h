@@ -3,7 +3,7 @@
 #pragma once
 
 #include "recording_view.h"
-#include "zoltera/sports_centre_view.h"
+#include "zoltera/sizing/sports_centre_view.h"
 
 namespace zoltera::test_support {
 

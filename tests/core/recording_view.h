@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "zoltera/conventions.h"
-#include "zoltera/sizing_view.h"
+#include "zoltera/sizing/conventions.h"
+#include "zoltera/sizing/sizing_view.h"
 
 namespace zoltera::test_support {
 

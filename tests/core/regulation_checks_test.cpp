@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "zoltera/regulation_checks.h"
+#include "zoltera/rules/regulation_checks.h"
 
 using namespace zoltera;
 

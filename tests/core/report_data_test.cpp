@@ -8,7 +8,7 @@
 #include "hotel_harness.h"
 #include "housing_harness.h"
 #include "sports_centre_harness.h"
-#include "zoltera/report_data.h"
+#include "zoltera/report/report_data.h"
 
 namespace zoltera {
 namespace {

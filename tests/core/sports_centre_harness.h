@@ -6,8 +6,8 @@
 
 #include "recording_sports_centre_view.h"
 #include "sizing_harness.h"
-#include "zoltera/entry_number.h"
-#include "zoltera/sports_centre_sizing.h"
+#include "zoltera/numbers/entry_number.h"
+#include "zoltera/sizing/sports_centre_sizing.h"
 
 namespace zoltera::test_support {
 

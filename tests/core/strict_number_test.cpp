@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "zoltera/strict_number.h"
+#include "zoltera/numbers/strict_number.h"
 
 using namespace zoltera;
 

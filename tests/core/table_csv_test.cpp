@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "zoltera/strict_number.h"
-#include "zoltera/table_csv.h"
+#include "zoltera/numbers/strict_number.h"
+#include "zoltera/batch/table_csv.h"
 
 using namespace zoltera;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "zoltera/strict_number.h"
-#include "zoltera/table_json.h"
+#include "zoltera/numbers/strict_number.h"
+#include "zoltera/batch/table_json.h"
 
 using namespace zoltera;
 

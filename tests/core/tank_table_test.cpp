@@ -12,7 +12,7 @@
 #include "hotel_harness.h"
 #include "housing_harness.h"
 #include "sports_centre_harness.h"
-#include "zoltera/tank_table.h"
+#include "zoltera/sizing/tank_table.h"
 
 using namespace zoltera;
 // Its own names apart from the other test files' (one unity source).

@@ -7,8 +7,9 @@
 #include <string_view>
 
 #include "fuzz_fail.h"
-#include "zoltera/calculation_file.h"
-#include "zoltera/calculation_replay.h"
+#include "zoltera/files/calculation_file.h"
+#include "zoltera/calculator/calculator.h"
+#include "zoltera/files/calculation_replay.h"
 
 using zoltera::fuzz::fail;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zoltera/building_calculators.h"
+#include "zoltera/calculator/building_calculators.h"
 
 namespace zoltera::fuzz {
 

@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "fuzz_fail.h"
-#include "zoltera/conventions.h"
-#include "zoltera/calculator.h"
-#include "zoltera/volume_series.h"
+#include "zoltera/sizing/conventions.h"
+#include "zoltera/calculator/calculator.h"
+#include "zoltera/sizing/volume_series.h"
 
 namespace zoltera::fuzz {
 

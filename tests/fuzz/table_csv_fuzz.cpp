@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fuzz_fail.h"
-#include "zoltera/strict_number.h"
-#include "zoltera/table_csv.h"
+#include "zoltera/numbers/strict_number.h"
+#include "zoltera/batch/table_csv.h"
 
 using zoltera::fuzz::fail;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fuzz_fail.h"
-#include "zoltera/table_json.h"
+#include "zoltera/batch/table_json.h"
 
 using zoltera::fuzz::fail;
 using zoltera::JsonProblem;

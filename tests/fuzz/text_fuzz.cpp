@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "fuzz_fail.h"
-#include "zoltera/dwelling_mix.h"
-#include "zoltera/entry_number.h"
+#include "zoltera/rules/dwelling_mix.h"
+#include "zoltera/numbers/entry_number.h"
 
 using zoltera::fuzz::fail;
 

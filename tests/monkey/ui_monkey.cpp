@@ -77,8 +77,8 @@
 #include "shell/shell.h"
 #include "screens/sports_centre_screen.h"
 #include "toolkit_timers.h"
-#include "zoltera/result_display.h"
-#include "zoltera/volume_series.h"
+#include "zoltera/numbers/result_display.h"
+#include "zoltera/sizing/volume_series.h"
 
 using namespace zoltera;
 using namespace zoltera::ui;

@@ -6,7 +6,7 @@
 
 #include "calculator_fixture.h"
 #include "screens/sports_centre_screen.h"
-#include "zoltera/sports_centre_sizing.h"
+#include "zoltera/sizing/sports_centre_sizing.h"
 
 namespace zoltera::ui::test_support {
 

@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "screens/calculator_frame.h"
-#include "zoltera/checks_display.h"
+#include "zoltera/rules/checks_display.h"
 #include "platform/core_text.h"
 #include "look/look.h"
 

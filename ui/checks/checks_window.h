@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "zoltera/building_choices.h"
-#include "zoltera/record_checks.h"
+#include "zoltera/sizing/building_choices.h"
+#include "zoltera/rules/record_checks.h"
 
 class QComboBox;
 class QLabel;

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "platform/core_text.h"
-#include "zoltera/input_labels.h"
+#include "zoltera/report/input_labels.h"
 
 namespace zoltera::ui {
 

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#include "zoltera/disk_files.h"
+#include "zoltera/files/disk_files.h"
 
 namespace zoltera::ui {
 

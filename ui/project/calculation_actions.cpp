@@ -18,7 +18,8 @@
 #include "project/screen_replay.h"
 #include "screens/calculator_frame.h"
 #include "widgets/window_action.h"
-#include "zoltera/calculation_replay.h"
+#include "zoltera/calculator/calculator.h"
+#include "zoltera/files/calculation_replay.h"
 
 namespace zoltera::ui {
 

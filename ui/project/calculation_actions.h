@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "screens/navigator.h"
-#include "zoltera/calculation_file.h"
+#include "zoltera/files/calculation_file.h"
 
 class QAction;
 class QMenu;

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "zoltera/calculation_file.h"
-#include "zoltera/disk_files.h"
+#include "zoltera/files/calculation_file.h"
+#include "zoltera/files/disk_files.h"
 
 namespace zoltera::ui {
 

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "zoltera/calculation_file.h"
+#include "zoltera/files/calculation_file.h"
 
 namespace zoltera::ui {
 

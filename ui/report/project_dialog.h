@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "zoltera/project_info.h"
+#include "zoltera/files/project_info.h"
 
 class QWidget;
 

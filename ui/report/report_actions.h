@@ -16,8 +16,8 @@
 #include <optional>
 
 #include "report/report_data.h"
-#include "zoltera/project_info.h"
-#include "zoltera/sizing_view.h"
+#include "zoltera/files/project_info.h"
+#include "zoltera/sizing/sizing_view.h"
 
 class QAction;
 class QLineEdit;

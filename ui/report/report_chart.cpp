@@ -8,8 +8,8 @@
 
 #include "report/report_data.h"
 #include "report/report_style.h"
-#include "zoltera/conventions.h"
-#include "zoltera/volume_series.h"
+#include "zoltera/sizing/conventions.h"
+#include "zoltera/sizing/volume_series.h"
 
 namespace zoltera::ui::report {
 

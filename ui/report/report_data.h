@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include "zoltera/report_data.h"
+#include "zoltera/report/report_data.h"
 
 namespace zoltera::ui::report {
 

@@ -35,9 +35,9 @@
 #include "screens/navigator.h"
 #include "widgets/controls.h"
 #include "widgets/standard_window.h"
-#include "zoltera/calculator.h"
-#include "zoltera/input_choices.h"
-#include "zoltera/project_info.h"
+#include "zoltera/calculator/calculator.h"
+#include "zoltera/sizing/input_choices.h"
+#include "zoltera/files/project_info.h"
 
 class QLineEdit;
 

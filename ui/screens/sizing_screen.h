@@ -4,7 +4,7 @@
 #pragma once
 
 #include "screens/calculator_frame.h"
-#include "zoltera/building_calculators.h"
+#include "zoltera/calculator/building_calculators.h"
 
 namespace zoltera::ui {
 

@@ -6,7 +6,7 @@
 
 #include "platform/message_boxes.h"
 #include "look/screen_style.h"
-#include "zoltera/conventions.h"
+#include "zoltera/sizing/conventions.h"
 
 namespace zoltera::ui {
 

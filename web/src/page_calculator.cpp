@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "page_files.h"
-#include "zoltera/calculator.h"
-#include "zoltera/plain_text.h"
-#include "zoltera/power.h"
-#include "zoltera/result_display.h"
+#include "zoltera/calculator/calculator.h"
+#include "zoltera/numbers/plain_text.h"
+#include "zoltera/sizing/power.h"
+#include "zoltera/numbers/result_display.h"
 
 namespace zoltera::web {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "page_controls.h"
-#include "zoltera/calculation_file.h"
-#include "zoltera/calculation_record.h"
+#include "zoltera/files/calculation_file.h"
+#include "zoltera/sizing/calculation_record.h"
 #include "page_screens.h"
 
 namespace zoltera::web {

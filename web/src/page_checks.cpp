@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "page_files.h"
-#include "zoltera/checks_display.h"
+#include "zoltera/rules/checks_display.h"
 
 namespace zoltera::web {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "page_screens.h"
-#include "zoltera/calculation_record.h"
-#include "zoltera/checks_display.h"
-#include "zoltera/record_checks.h"
+#include "zoltera/sizing/calculation_record.h"
+#include "zoltera/rules/checks_display.h"
+#include "zoltera/rules/record_checks.h"
 
 namespace zoltera::web {
 

@@ -1,6 +1,7 @@
 #include "page_files.h"
 
-#include "zoltera/calculation_replay.h"
+#include "zoltera/calculator/calculator.h"
+#include "zoltera/files/calculation_replay.h"
 
 namespace zoltera::web {
 

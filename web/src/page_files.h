@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "page_screens.h"
-#include "zoltera/calculation_file.h"
+#include "zoltera/files/calculation_file.h"
 
 namespace zoltera::web {
 

@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "zoltera/hotel_sizing.h"
-#include "zoltera/housing_sizing.h"
-#include "zoltera/result_display.h"
-#include "zoltera/sizing_view.h"
-#include "zoltera/sports_centre_sizing.h"
-#include "zoltera/water_temperatures.h"
+#include "zoltera/sizing/hotel_sizing.h"
+#include "zoltera/sizing/housing_sizing.h"
+#include "zoltera/numbers/result_display.h"
+#include "zoltera/sizing/sizing_view.h"
+#include "zoltera/sizing/sports_centre_sizing.h"
+#include "zoltera/sizing/water_temperatures.h"
 
 namespace zoltera::web {
 
