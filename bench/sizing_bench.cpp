@@ -167,8 +167,8 @@ public:
         model.set_power_unit(chosen, view);
     }
     void consume() const {
-        benchmark::DoNotOptimize(std::as_const(model.volume));
-        benchmark::DoNotOptimize(std::as_const(model.power));
+        benchmark::DoNotOptimize(std::as_const(model.volume()));
+        benchmark::DoNotOptimize(std::as_const(model.power()));
     }
 
     // Counting starts here, after the setting up.
@@ -185,7 +185,7 @@ public:
         const std::int64_t n = state.iterations();
         if (view.warnings != warnings * n || steps != steps_expected * n) {
             state.SkipWithError("the action did not show the warnings or run the steps it should");
-        } else if (!(model.volume > 0 && model.power > 0)) {
+        } else if (!(model.volume() > 0 && model.power() > 0)) {
             state.SkipWithError("no result stands after the action");
         }
     }

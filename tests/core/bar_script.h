@@ -39,10 +39,10 @@ template <class Harness, class Line>
 void check_move(const Harness& h, const Line& m) {
     EXPECT_EQ(h.view.warnings, m.warnings);
     EXPECT_EQ(h.view.bar, m.bar_after);
-    EXPECT_EQ(h.model.position, m.bar_after);
+    EXPECT_EQ(h.model.position(), m.bar_after);
     EXPECT_EQ(h.volume_box(), m.volume_box);
     EXPECT_EQ(h.power_box(), m.power_box);
-    EXPECT_EQ(h.model.volume, h.model.series[h.model.position]);
+    EXPECT_EQ(h.model.volume(), h.model.series()[h.model.position()]);
     EXPECT_FALSE(h.view.bar_left_range);
 }
 

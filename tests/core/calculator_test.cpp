@@ -168,7 +168,7 @@ TEST(Calculator, EditingAListPutsBackWhatItMustShow) {
     c.enter_input(ComboBox::Combo4);
     c.edit_list(ComboBox::cboun);
     EXPECT_EQ(c.choice(ComboBox::cboun), "kW");
-    EXPECT_EQ(c.model().current_unit, "kcal/h") << "nothing converted";
+    EXPECT_EQ(c.model().current_unit(), PowerUnit::kcal_per_h) << "nothing converted";
 }
 
 // The nesting rules: a count box written with a new text runs its check

@@ -89,7 +89,7 @@ TEST(SetPowerUnit, ConvertsOnlyOnAChangeOfUnit) {
     // Before any result every choice converts a power of 0.
     model.set_power_unit(PowerUnit::kW, view);
     EXPECT_EQ(view.text(TextBox::txtp), "0");
-    EXPECT_EQ(model.current_unit, "kW");
+    EXPECT_EQ(model.current_unit(), PowerUnit::kW);
 
     express_power(model, 40503.323, PowerUnit::kW);
     view.clear_log();
@@ -99,7 +99,7 @@ TEST(SetPowerUnit, ConvertsOnlyOnAChangeOfUnit) {
     EXPECT_EQ(view.log.size(), 1u) << "the unit already held writes nothing";
     model.set_power_unit(PowerUnit::kW, view);
     EXPECT_EQ(view.text(TextBox::txtp), "47");
-    EXPECT_EQ(model.current_unit, "kW");
+    EXPECT_EQ(model.current_unit(), PowerUnit::kW);
 }
 
 }  // namespace

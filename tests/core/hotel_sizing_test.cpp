@@ -38,17 +38,17 @@ TEST(HotelCalculate, WorkedExample) {
     EXPECT_EQ(m.use_volume, 5000);
     EXPECT_NEAR(m.peak_flow, 3942.83, 5e-3);
     EXPECT_NEAR(m.required_volume, 1751.51, 5e-3);
-    EXPECT_EQ(m.position, 6);
-    EXPECT_EQ(m.volume, 2000);
-    EXPECT_NEAR(m.peak_power, 102999.03, 5e-3);
-    EXPECT_NEAR(m.heat_up_power, 33333.33, 5e-3);
-    EXPECT_NEAR(m.power * KCALH_PER_KW, 113298.93, 5e-3);
-    EXPECT_NEAR(m.power, 131.743, 5e-4);
-    EXPECT_EQ(m.current_unit, "kW");
+    EXPECT_EQ(m.position(), 6);
+    EXPECT_EQ(m.volume(), 2000);
+    EXPECT_NEAR(m.peak_power(), 102999.03, 5e-3);
+    EXPECT_NEAR(m.heat_up_power(), 33333.33, 5e-3);
+    EXPECT_NEAR(m.power() * KCALH_PER_KW, 113298.93, 5e-3);
+    EXPECT_NEAR(m.power(), 131.743, 5e-4);
+    EXPECT_EQ(m.current_unit(), PowerUnit::kW);
     EXPECT_EQ(m.bath_litres, 150);
-    EXPECT_EQ(m.temperatures.mains_temp, 10);
-    EXPECT_EQ(m.temperatures.use_temp, 45);
-    EXPECT_EQ(m.temperatures.storage_temp, 60);
+    EXPECT_EQ(m.temperatures().mains_temp, 10);
+    EXPECT_EQ(m.temperatures().use_temp, 45);
+    EXPECT_EQ(m.temperatures().storage_temp, 60);
 
     // The boxes are echoed in their order; the nested step (bar 0 -> 6)
     // shows the volume and its power before calculate writes both again.
@@ -131,9 +131,9 @@ TEST_P(HotelVariants, SizeAsTheReferenceCases) {
     EXPECT_EQ(h.room_text(RoomType::double_bath), c.first_box);
     EXPECT_TRUE(h.view.warnings.empty());
     EXPECT_TRUE(h.view.bar_enabled);
-    EXPECT_EQ(h.model.volume, h.model.series[h.model.position]);
-    EXPECT_EQ(h.view.bar, h.model.position);
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.volume(), h.model.series()[h.model.position()]);
+    EXPECT_EQ(h.view.bar, h.model.position());
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HotelVariants, ::testing::ValuesIn(VARIANT_CASES),
@@ -145,9 +145,9 @@ TEST(HotelCalculate, CoefficientsOfTheSmallestHotel) {
     h.calculate_for({"", "", "", "1"});
     EXPECT_EQ(h.model.peak_coefficient, 0.9781);
     EXPECT_EQ(h.model.use_volume, 50);
-    EXPECT_NEAR(h.model.peak_power, -1788.33, 5e-3);
-    EXPECT_NEAR(h.model.heat_up_power, 3333.33, 5e-3);
-    EXPECT_NEAR(h.model.power * KCALH_PER_KW, 3666.67, 5e-3);
+    EXPECT_NEAR(h.model.peak_power(), -1788.33, 5e-3);
+    EXPECT_NEAR(h.model.heat_up_power(), 3333.33, 5e-3);
+    EXPECT_NEAR(h.model.power() * KCALH_PER_KW, 3666.67, 5e-3);
 }
 
 TEST(HotelCalculate, HalfARoomIsSizedThenReadBackAsItsEcho) {
@@ -246,9 +246,9 @@ TEST_P(HotelNoResult, WarnsOnceAndShowsNothing) {
     EXPECT_EQ(h.view.bar, 0);
     EXPECT_EQ(h.model.required_volume, 0) << "no formula ran";
     EXPECT_EQ(h.model.total_rooms, 0);
-    EXPECT_EQ(h.model.volume, 0);
+    EXPECT_EQ(h.model.volume(), 0);
     EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HotelNoResult, ::testing::ValuesIn(NO_RESULT_CASES),
@@ -273,10 +273,10 @@ TEST(HotelCalculate, RefusedCountsKeepTheLastResult) {
         EXPECT_EQ(h.volume_box(), "2000");
         EXPECT_EQ(h.power_box(), "132");
         EXPECT_TRUE(h.view.bar_enabled);
-        EXPECT_EQ(h.model.position, 6);
+        EXPECT_EQ(h.model.position(), 6);
         EXPECT_EQ(h.model.required_volume, required);
-        EXPECT_NEAR(h.model.power, 131.743, 5e-4);
-        EXPECT_EQ(h.model.current_unit, "kW");
+        EXPECT_NEAR(h.model.power(), 131.743, 5e-4);
+        EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
         EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
     }
 }
@@ -331,16 +331,16 @@ TEST(HotelReset, ClearsCountsAndResultKeepsTheRest) {
 
     EXPECT_EQ(h.model.double_bath_rooms, 0);
     EXPECT_EQ(h.model.single_bath_rooms, 0);
-    EXPECT_EQ(h.model.volume, 0);
-    EXPECT_EQ(h.model.power, 0);
-    EXPECT_EQ(h.model.peak_power, 0);
-    EXPECT_EQ(h.model.heat_up_power, 0);
-    EXPECT_EQ(h.model.current_unit, "kW");
-    EXPECT_EQ(h.model.position, 6);
+    EXPECT_EQ(h.model.volume(), 0);
+    EXPECT_EQ(h.model.power(), 0);
+    EXPECT_EQ(h.model.peak_power(), 0);
+    EXPECT_EQ(h.model.heat_up_power(), 0);
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
+    EXPECT_EQ(h.model.position(), 6);
     EXPECT_EQ(h.model.required_volume, required);
     EXPECT_EQ(h.model.peak_flow, peak_flow);
     EXPECT_EQ(h.model.shower_litres, 50);
-    EXPECT_EQ(h.model.temperatures.use_temp, 45);
+    EXPECT_EQ(h.model.temperatures().use_temp, 45);
 
     // A unit choice after it converts a power of 0.
     h.choose_unit(PowerUnit::kcal_per_h);

@@ -22,7 +22,7 @@ constexpr double REFUSED = std::numeric_limits<double>::quiet_NaN();
 void calculate_worked_example(HotelHarness& h) {
     h.inputs.stars = StarRating::four;
     h.calculate_for({"40", "10", "", ""});
-    ASSERT_EQ(h.model.position, 6);
+    ASSERT_EQ(h.model.position(), 6);
     ASSERT_EQ(h.power_box(), "132");
 }
 
@@ -89,14 +89,14 @@ TEST_P(HotelStepTable, MoveFromTheWorkedExample) {
     const std::size_t refusals = refused ? 4 - row.position : 0;  // one per refused position
     EXPECT_EQ(h.view.warnings, std::vector<std::string>(refusals, MIN_WARNING));
     EXPECT_EQ(h.view.bar, bar_after);
-    EXPECT_EQ(h.model.position, bar_after);
-    EXPECT_EQ(h.model.volume, h.model.series[bar_after]);
+    EXPECT_EQ(h.model.position(), bar_after);
+    EXPECT_EQ(h.model.volume(), h.model.series()[bar_after]);
     EXPECT_EQ(h.volume_box(), refused ? "1000" : row.litres);
     EXPECT_EQ(h.power_box(), unit == PowerUnit::kW ? row.kw_box : row.kcal_box);
-    EXPECT_EQ(h.model.current_unit, unit_text(unit));
+    EXPECT_EQ(h.model.current_unit(), unit);
     if (!refused) {
-        EXPECT_NEAR(h.model.peak_power, row.peak_power, 5e-3);
-        EXPECT_NEAR(h.model.heat_up_power, row.heat_up_power, 5e-3);
+        EXPECT_NEAR(h.model.peak_power(), row.peak_power, 5e-3);
+        EXPECT_NEAR(h.model.heat_up_power(), row.heat_up_power, 5e-3);
     }
     EXPECT_NEAR(h.model.min_by_half_volume, 831.97, 5e-3);
     EXPECT_NEAR(h.model.min_by_demand, 1226.06, 5e-3);
@@ -138,7 +138,7 @@ TEST(HotelStepping, DragToZeroRefusesFourTimesOneInsideTheOther) {
                                         "txtva=1000", "txtva=1000", "txtva=1000", "txtva=1000"}));
     EXPECT_EQ(h.outcomes, (test_support::Outcomes{BELOW, BELOW, BELOW, BELOW, ACCEPTED}));
     EXPECT_EQ(h.view.bar, 4);
-    EXPECT_EQ(h.model.volume, 1000);
+    EXPECT_EQ(h.model.volume(), 1000);
 }
 
 TEST(HotelStepping, RightToTheEndNeverWarnsAndThePowerTurnsAtFourThousand) {
@@ -162,7 +162,7 @@ TEST(HotelStepping, StepsKeepTheUnitShown) {
     play(h, {{6, {}, 6, "2000", "113299", PowerUnit::kcal_per_h},
              {7, {}, 7, "2500", "103674"},
              {7, {}, 7, "2500", "121", PowerUnit::kW}});
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
 }
 
 TEST(HotelStepping, NoStepRunsWhenTheBarDoesNotMove) {
@@ -183,7 +183,7 @@ TEST(HotelStepping, RefusalAtTheLastPositionKeepsFifteenThousand) {
     EXPECT_EQ(h.view.warnings, std::vector<std::string>{MIN_WARNING});
     EXPECT_EQ(h.outcomes, test_support::Outcomes{BELOW});
     EXPECT_EQ(h.view.bar, 20);
-    EXPECT_EQ(h.model.volume, 15000);
+    EXPECT_EQ(h.model.volume(), 15000);
     EXPECT_EQ(h.volume_box(), "15000");
     EXPECT_EQ(h.power_box(), "3475");
     EXPECT_TRUE(h.view.bar_enabled);

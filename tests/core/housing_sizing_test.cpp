@@ -26,13 +26,13 @@ TEST(HousingCalculate, WorkedExampleTwentyDwellings) {
     EXPECT_EQ(h.model.occupancy_factor, 1.0);
     EXPECT_NEAR(h.model.peak_flow, 1468.70103, 1e-5);
     EXPECT_NEAR(h.model.required_volume, 720.128976, 1e-6);
-    EXPECT_EQ(h.model.volume, 750);
-    EXPECT_EQ(h.model.position, 3);
+    EXPECT_EQ(h.model.volume(), 750);
+    EXPECT_EQ(h.model.position(), 3);
     EXPECT_NEAR(h.model.peak_hours, 1.8, 1e-12);
-    EXPECT_NEAR(h.model.peak_power, 36821.2027, 1e-4);
-    EXPECT_NEAR(h.model.heat_up_power, 12500, 1e-9);
-    EXPECT_NEAR(h.model.power, 47.0968872, 1e-7);
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_NEAR(h.model.peak_power(), 36821.2027, 1e-4);
+    EXPECT_NEAR(h.model.heat_up_power(), 12500, 1e-9);
+    EXPECT_NEAR(h.model.power(), 47.0968872, 1e-7);
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
 
     // The nested step (bar 0 -> 3) shows the volume and its power first;
     // calculate then writes both again and enables the bar.
@@ -100,8 +100,7 @@ class HousingCalculateTable : public ::testing::TestWithParam<CalculateCase> {};
 TEST_P(HousingCalculateTable, ShowsTheBoxesAndWarningsOfTheCase) {
     const CalculateCase& c = GetParam();
     HousingHarness h;
-    h.view.bar = c.start_position;
-    h.model.position = static_cast<std::int16_t>(c.start_position);
+    h.place_bar(c.start_position);
     h.inputs.baths_per_dwelling = c.baths;
     h.inputs.showers_per_dwelling = c.showers;
     h.inputs.bath_litres = c.bath_litres;
@@ -115,12 +114,12 @@ TEST_P(HousingCalculateTable, ShowsTheBoxesAndWarningsOfTheCase) {
     EXPECT_EQ(h.volume_box(), c.volume_box);
     EXPECT_EQ(h.power_box(), c.power_box);
     EXPECT_EQ(h.view.bar, c.position);
-    EXPECT_EQ(h.model.position, c.position);
+    EXPECT_EQ(h.model.position(), c.position);
     EXPECT_EQ(h.view.warnings, c.warnings);
     EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
     EXPECT_EQ(h.view.bar_enabled, std::string(c.volume_box) != "");
     if (std::string(c.volume_box).empty()) {
-        EXPECT_EQ(h.model.volume, 0) << "no result";
+        EXPECT_EQ(h.model.volume(), 0) << "no result";
     }
     if (c.warnings == std::vector<std::string>{APPLIANCE_WARNING} ||
         c.warnings == std::vector<std::string>{COUNT_WARNING, APPLIANCE_WARNING}) {
@@ -142,9 +141,9 @@ TEST(HousingCalculate, SecondFactorCaseFigures) {
     EXPECT_NEAR(h.model.volume_coefficient, 0.227572949, 1e-9);
     EXPECT_NEAR(h.model.peak_flow, 3310.13311, 1e-5);
     EXPECT_NEAR(h.model.required_volume, 1884.30402, 1e-5);
-    EXPECT_NEAR(h.model.peak_power, 83562.836, 1e-3);
-    EXPECT_NEAR(h.model.heat_up_power, 30666.667, 1e-3);
-    EXPECT_NEAR(h.model.power * KCALH_PER_KW, 91919.12, 1e-2);
+    EXPECT_NEAR(h.model.peak_power(), 83562.836, 1e-3);
+    EXPECT_NEAR(h.model.heat_up_power(), 30666.667, 1e-3);
+    EXPECT_NEAR(h.model.power() * KCALH_PER_KW, 91919.12, 1e-2);
 }
 
 TEST(HousingCalculate, FractionSizesTheTypedValueThenTheEcho) {
@@ -169,11 +168,11 @@ TEST(HousingCalculate, FailedCalculateAfterKcalPutsThePowerHeldIntoKw) {
     h.view.texts[TextBox::txtnv] = "abc";
     h.press_calculate();
     EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
     EXPECT_EQ(h.power_box(), "47");
-    EXPECT_NEAR(h.model.power, 47.0968872, 1e-7);
+    EXPECT_NEAR(h.model.power(), 47.0968872, 1e-7);
     h.choose_unit(PowerUnit::kcal_per_h);
-    EXPECT_NEAR(h.model.power, 40503.323, 1e-3);
+    EXPECT_NEAR(h.model.power(), 40503.323, 1e-3);
     EXPECT_EQ(h.power_box(), "40503");
 }
 
@@ -181,9 +180,9 @@ TEST(HousingCalculate, ResetThenCalculateGivesTheSameResult) {
     HousingHarness h;
     h.calculate_for("20");
     h.model.reset();
-    EXPECT_EQ(h.model.volume, 0);
-    EXPECT_EQ(h.model.power, 0);
-    EXPECT_EQ(h.model.position, 3);
+    EXPECT_EQ(h.model.volume(), 0);
+    EXPECT_EQ(h.model.power(), 0);
+    EXPECT_EQ(h.model.position(), 3);
     h.view.clear_log();
     h.press_calculate();
     EXPECT_EQ(h.volume_box(), "750");

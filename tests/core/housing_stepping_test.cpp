@@ -74,7 +74,7 @@ TEST_P(HousingStepTable, MoveFromTheWorkedExample) {
     const auto& [row, unit] = GetParam();
     HousingHarness h;
     h.calculate_for("20");
-    ASSERT_EQ(h.model.position, 3);
+    ASSERT_EQ(h.model.position(), 3);
     h.choose_unit(unit);
     // The bar already stands at 3: step away first so that the move runs.
     if (row.position == 3) h.user_moves_bar(4);
@@ -88,13 +88,13 @@ TEST_P(HousingStepTable, MoveFromTheWorkedExample) {
     EXPECT_EQ(h.view.warnings,
               refused ? std::vector<std::string>{MAX_WARNING} : std::vector<std::string>{});
     EXPECT_EQ(h.view.bar, row.bar_after);
-    EXPECT_EQ(h.model.position, row.bar_after);
-    EXPECT_EQ(h.model.volume, h.model.series[row.bar_after]);
+    EXPECT_EQ(h.model.position(), row.bar_after);
+    EXPECT_EQ(h.model.volume(), h.model.series()[row.bar_after]);
     EXPECT_EQ(h.volume_box(), refused ? STEP_ROWS[row.bar_after].litres : row.litres);
     EXPECT_EQ(h.power_box(), unit == PowerUnit::kW ? row.kw_box : row.kcal_box);
-    EXPECT_EQ(h.model.current_unit, unit_text(unit));
-    EXPECT_NEAR(h.model.peak_power, row.peak_power, 5e-3);
-    EXPECT_NEAR(h.model.heat_up_power, row.heat_up_power, 5e-3);
+    EXPECT_EQ(h.model.current_unit(), unit);
+    EXPECT_NEAR(h.model.peak_power(), row.peak_power, 5e-3);
+    EXPECT_NEAR(h.model.heat_up_power(), row.heat_up_power, 5e-3);
     EXPECT_EQ(h.model.recommended_min, 180);
     EXPECT_EQ(h.model.recommended_max, 3000);
 }
@@ -117,7 +117,7 @@ TEST(HousingStepping, HundredDwellingsRefusesBelowTheMinimum) {
     h.calculate_for("100");
     ASSERT_EQ(h.volume_box(), "1500");
     ASSERT_EQ(h.power_box(), "211");
-    ASSERT_EQ(h.model.position, 5);
+    ASSERT_EQ(h.model.position(), 5);
     play(h, {{4, {}, 4, "1000", "218"},
              {3, {MIN_WARNING}, 4, "1000", "218"},
              {1, {MIN_WARNING}, 2, "500", "225"},
@@ -129,7 +129,7 @@ TEST(HousingStepping, HundredDwellingsRefusesBelowTheMinimum) {
 TEST(HousingStepping, TwentyDwellingsRefusesAboveTheMaximumAndFollowsTheUnit) {
     HousingHarness h;
     h.calculate_for("20");
-    ASSERT_EQ(h.model.position, 3);
+    ASSERT_EQ(h.model.position(), 3);
     play(h, {{4, {}, 4, "1000", "41"},
              {8, {}, 8, "3000", "64"},
              {9, {MAX_WARNING}, 8, "3000", "64"},
@@ -157,11 +157,11 @@ TEST(HousingStepping, OneDwellingInsideCalculateStepsBackToZero) {
     HousingHarness h;
     h.calculate_for("1");
     EXPECT_EQ(h.view.warnings, std::vector<std::string>{MAX_WARNING});
-    EXPECT_EQ(h.model.position, 0);
+    EXPECT_EQ(h.model.position(), 0);
     EXPECT_EQ(h.volume_box(), "200");
     EXPECT_EQ(h.power_box(), "4");
     EXPECT_NEAR(h.model.peak_hours, 1.42, 1e-12);
-    EXPECT_NEAR(h.model.peak_power, 2373.297, 1e-3);
+    EXPECT_NEAR(h.model.peak_power(), 2373.297, 1e-3);
 }
 
 // A volume at position 0 above the maximum (1 dwelling, 1 shower, no bath,
@@ -170,13 +170,13 @@ TEST(HousingStepping, OneDwellingInsideCalculateStepsBackToZero) {
 TEST(HousingStepping, RefusalAboveTheMaximumAtZeroKeepsTheBarAtZero) {
     HousingHarness h;
     h.calculate_for("20");
-    ASSERT_EQ(h.model.position, 3);
+    ASSERT_EQ(h.model.position(), 3);
     h.inputs.baths_per_dwelling = 0;
     h.view.clear_log();
     h.calculate_for("1");
     EXPECT_EQ(h.view.warnings, std::vector<std::string>{MAX_WARNING});
     EXPECT_EQ(h.view.bar, 0);
-    EXPECT_EQ(h.model.volume, 200);
+    EXPECT_EQ(h.model.volume(), 200);
     EXPECT_EQ(h.volume_box(), "200");
     EXPECT_EQ(h.power_box(), "4");
     EXPECT_FALSE(h.view.bar_left_range);

@@ -29,9 +29,9 @@ constexpr int MAX_NESTING = VOLUME_POSITIONS;
 template <class Harness>
 void expect_steps_do_nothing(Harness& h) {
     ASSERT_FALSE(h.model.has_result());
-    const double volume = h.model.volume;
-    const double power = h.model.power;
-    const std::string unit = h.model.current_unit;
+    const double volume = h.model.volume();
+    const double power = h.model.power();
+    const auto unit = h.model.current_unit();
     h.clear_records();
     for (int to : {1, 0, 20, 3}) h.user_moves_bar(to);
     EXPECT_EQ(h.model.step_volume(5, PowerUnit::kcal_per_h, h.view), std::nullopt);
@@ -39,10 +39,10 @@ void expect_steps_do_nothing(Harness& h) {
     EXPECT_TRUE(h.view.log.empty());
     EXPECT_EQ(h.outcomes, Outcomes(4, std::nullopt));
     EXPECT_FALSE(h.view.runaway);
-    EXPECT_EQ(h.model.volume, volume);
-    EXPECT_EQ(h.model.power, power);
-    EXPECT_EQ(h.model.current_unit, unit);
-    EXPECT_EQ(h.model.position, 3);
+    EXPECT_EQ(h.model.volume(), volume);
+    EXPECT_EQ(h.model.power(), power);
+    EXPECT_EQ(h.model.current_unit(), unit);
+    EXPECT_EQ(h.model.position(), 3);
 }
 
 TEST(StepWithoutResult, Housing) {
@@ -164,7 +164,7 @@ TEST(Nesting, HousingWithNoAcceptableVolumeStopsAfterTwoRefusals) {
     EXPECT_EQ(h.view.warnings, (std::vector<std::string>{MAX_WARNING, MIN_WARNING}));
     EXPECT_EQ(h.outcomes, (Outcomes{StepOutcome::above_maximum, StepOutcome::below_minimum}));
     EXPECT_EQ(h.view.bar, 0);
-    EXPECT_EQ(h.model.volume, 200);
+    EXPECT_EQ(h.model.volume(), 200);
     EXPECT_EQ(h.volume_box(), "200");
     EXPECT_EQ(h.power_box(), "26");
     EXPECT_EQ(h.view.deepest_nesting, 2);
@@ -196,10 +196,10 @@ void expect_sound_after(const Harness& h, int op) {
     ASSERT_FALSE(h.view.runaway);
     ASSERT_LE(h.view.deepest_nesting, MAX_NESTING);
     ASSERT_FALSE(h.view.bar_left_range);
-    ASSERT_EQ(h.model.position, h.view.bar);
-    ASSERT_TRUE(std::isfinite(h.model.power));
+    ASSERT_EQ(h.model.position(), h.view.bar);
+    ASSERT_TRUE(std::isfinite(h.model.power()));
     if (h.model.has_result()) {
-        ASSERT_EQ(h.model.volume, h.model.series[h.model.position]);
+        ASSERT_EQ(h.model.volume(), h.model.series()[h.model.position()]);
     }
 }
 

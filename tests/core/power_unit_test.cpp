@@ -29,11 +29,11 @@ void expect_the_same_power_every_cycle(Harness& h, Refuse refused_calculation, d
     for (int cycle = 1; cycle <= CYCLES; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         refused_calculation();
-        EXPECT_EQ(h.model.current_unit, "kW");
-        EXPECT_NEAR(h.model.power, kw, 5e-4);
+        EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
+        EXPECT_NEAR(h.model.power(), kw, 5e-4);
         h.choose_unit(PowerUnit::kcal_per_h);
         ASSERT_EQ(h.power_box(), kcal_box);
-        ASSERT_TRUE(std::isfinite(h.model.power));
+        ASSERT_TRUE(std::isfinite(h.model.power()));
     }
 }
 
@@ -93,14 +93,14 @@ TEST(PowerAndUnitAgree, RefusedCalculationShowsThePowerInTheUnitItTurnedTo) {
 TEST(PowerAndUnitAgree, UnitChoiceNeverWritesAFigureThatCannotBeShown) {
     HousingHarness h;
     h.calculate_for("20");
-    h.model.power = 1e306;  // kW; 8.6e308 kcal/h is beyond the largest real
+    SizingModelProbe::set_power(h.model, 1e306);  // kW; 8.6e308 kcal/h is beyond the largest real
     h.clear_records();
     h.choose_unit(PowerUnit::kcal_per_h);
     EXPECT_EQ(h.view.log, (std::vector<std::string>{"warn: " + OUT_OF_RANGE_WARNING,
                                                     "txtva=", "txtp=", "bar disabled"}));
-    EXPECT_EQ(h.model.power, 0);
-    EXPECT_EQ(h.model.volume, 0);
-    EXPECT_EQ(h.model.current_unit, "kcal/h");
+    EXPECT_EQ(h.model.power(), 0);
+    EXPECT_EQ(h.model.volume(), 0);
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kcal_per_h);
     EXPECT_FALSE(h.model.has_result());
 
     // Nothing left to step on; a new calculation gives the result again.

@@ -10,6 +10,16 @@
 #include <vector>
 
 #include "recording_view.h"
+#include "zoltera/sizing/sizing_model.h"
+
+namespace zoltera {
+
+// A power no calculation can give, put into a model for a test.
+struct SizingModelProbe {
+    static void set_power(SizingModel& model, double power) { model.power_ = power; }
+};
+
+}  // namespace zoltera
 
 namespace zoltera::test_support {
 
@@ -38,7 +48,7 @@ struct SizingHarness {
     // The bar as an earlier result left it.
     void place_bar(int position) {
         view.bar = position;
-        model.position = static_cast<std::int16_t>(position);
+        model.bar_changed(position, view.shown_unit(), view);  // no result: no step
     }
 
     void choose_unit(PowerUnit unit) {

@@ -29,13 +29,13 @@ TEST(SportsCentreCalculate, WorkedExampleTwelveShowersSixtyPersons) {
     EXPECT_EQ(h.model.required_volume, 720);
     EXPECT_EQ(h.model.recommended_max, 3600);
     EXPECT_EQ(h.model.recommended_min(), 360);
-    EXPECT_EQ(h.model.volume, 750);
-    EXPECT_EQ(h.model.position, 3);
-    EXPECT_EQ(h.model.peak_power, 119437.5);
-    EXPECT_EQ(h.model.heat_up_power, 18750);
-    EXPECT_NEAR(h.model.power, 152.7689, 1e-4);
-    EXPECT_EQ(h.model.power, 1.1 * 119437.5 / 860);
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.volume(), 750);
+    EXPECT_EQ(h.model.position(), 3);
+    EXPECT_EQ(h.model.peak_power(), 119437.5);
+    EXPECT_EQ(h.model.heat_up_power(), 18750);
+    EXPECT_NEAR(h.model.power(), 152.7689, 1e-4);
+    EXPECT_EQ(h.model.power(), 1.1 * 119437.5 / 860);
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
 
     // The bar moves 0 -> 3: the nested step finds the volume it already holds
     // and only writes it; calculate then shows both results.
@@ -126,19 +126,19 @@ TEST_P(SportsCentreCalculateTable, ShowsTheBoxesWarningsAndNoticeOfTheCase) {
     EXPECT_EQ(h.volume_box(), c.volume_box);
     EXPECT_EQ(h.power_box(), c.power_box);
     EXPECT_EQ(h.view.bar, c.position);
-    EXPECT_EQ(h.model.position, c.position);
+    EXPECT_EQ(h.model.position(), c.position);
     EXPECT_EQ(h.view.warnings, c.warnings);
     EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
     EXPECT_EQ(h.view.bar_enabled, c.outcome == Outcome::sized);
     EXPECT_EQ(h.view.notice_visible, c.outcome == Outcome::occupancy_exceeded);
     EXPECT_FALSE(h.view.bar_left_range);
     if (c.outcome == Outcome::sized) {
-        EXPECT_EQ(h.model.volume, h.model.series[c.position]);
+        EXPECT_EQ(h.model.volume(), h.model.series()[c.position]);
         EXPECT_LE(h.model.persons_per_hour / h.model.showers, 6);
         EXPECT_LE(h.model.required_volume, h.model.recommended_max);
     } else {
-        EXPECT_EQ(h.model.volume, 0) << "nothing computed";
+        EXPECT_EQ(h.model.volume(), 0) << "nothing computed";
         EXPECT_EQ(h.model.required_volume, 0);
     }
     if (c.power_box_in_kcal) {
@@ -205,7 +205,7 @@ TEST(SportsCentreCalculate, OccupancyLeavesTheEarlierResultAndTheBar) {
     EXPECT_EQ(h.model.peak_hours, 4);
     EXPECT_EQ(h.model.required_volume, 720);
     EXPECT_EQ(h.model.peak_consumption, 14400);
-    EXPECT_EQ(h.model.volume, 750);
+    EXPECT_EQ(h.model.volume(), 750);
     EXPECT_EQ(h.volume_box(), "750");
     EXPECT_EQ(h.power_box(), "153");
     EXPECT_EQ(h.view.bar, 3);
@@ -237,7 +237,7 @@ TEST(SportsCentreCalculate, KcalChosenBeforeIsPutBackToKw) {
     EXPECT_EQ(h.power_box(), "0");
     h.calculate_for("12", "60");
     EXPECT_EQ(h.view.choice(ComboBox::cboun), "kW");
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
     EXPECT_EQ(h.power_box(), "153");
 }
 
@@ -249,8 +249,8 @@ TEST(SportsCentreCalculate, RejectedCountsChangeOnlyTheUnitAndThePowerHeldWithIt
     h.choose_unit(PowerUnit::kcal_per_h);
     h.clear_records();
     EXPECT_EQ(h.calculate_for("12", ""), Outcome::counts_rejected);
-    EXPECT_EQ(h.model.current_unit, "kW");
-    EXPECT_NEAR(h.model.power, 152.7689, 1e-4) << "converted with the unit";
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
+    EXPECT_NEAR(h.model.power(), 152.7689, 1e-4) << "converted with the unit";
     EXPECT_EQ(h.power_box(), "153");
     EXPECT_EQ(h.view.log, (std::vector<std::string>{"cboun=kW", "txtnd=12", "txtmdh=",
                                                     "warn: " + INPUT_WARNING, "txtp=153"}));
@@ -260,12 +260,12 @@ TEST(SportsCentreCalculate, ResetZeroesVolumeAndPowerOnly) {
     SportsCentreHarness h;
     h.calculate_for("12", "60");
     h.model.reset();
-    EXPECT_EQ(h.model.volume, 0);
-    EXPECT_EQ(h.model.power, 0);
-    EXPECT_EQ(h.model.position, 3);
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.volume(), 0);
+    EXPECT_EQ(h.model.power(), 0);
+    EXPECT_EQ(h.model.position(), 3);
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
     EXPECT_EQ(h.model.required_volume, 720);
-    EXPECT_EQ(h.model.peak_power, 119437.5);
+    EXPECT_EQ(h.model.peak_power(), 119437.5);
     h.choose_unit(PowerUnit::kcal_per_h);
     EXPECT_EQ(h.power_box(), "0");
 
@@ -289,7 +289,7 @@ TEST(SportsCentreCalculate, RequiredAboveTwiceTheLargestKeepsTheBarAt20) {
         EXPECT_EQ(h.view.warnings,
                   start == 20 ? std::vector<std::string>{} : std::vector<std::string>{MIN_WARNING});
         EXPECT_EQ(h.view.bar, 20);
-        EXPECT_EQ(h.model.volume, 15000);
+        EXPECT_EQ(h.model.volume(), 15000);
         EXPECT_EQ(h.volume_box(), "15000");
         EXPECT_EQ(h.power_box(), "1179");
         EXPECT_TRUE(h.view.bar_enabled);

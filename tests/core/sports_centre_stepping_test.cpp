@@ -100,7 +100,7 @@ class SportsCentreStepTable : public ::testing::TestWithParam<std::tuple<StepRow
 TEST_P(SportsCentreStepTable, MoveFromTheWorkedExample) {
     const auto& [row, unit] = GetParam();
     WorkedExample h;
-    ASSERT_EQ(h.model.position, 3);
+    ASSERT_EQ(h.model.position(), 3);
     h.choose_unit(unit);
     // The bar already stands at 3: step away first so that the move runs.
     if (row.position == 3) h.user_moves_bar(4);
@@ -114,13 +114,13 @@ TEST_P(SportsCentreStepTable, MoveFromTheWorkedExample) {
     EXPECT_EQ(h.view.warnings,
               std::vector<std::string>(static_cast<std::size_t>(row.refusals), warning));
     EXPECT_EQ(h.view.bar, row.bar_after);
-    EXPECT_EQ(h.model.position, row.bar_after);
-    EXPECT_EQ(h.model.volume, h.model.series[row.bar_after]);
+    EXPECT_EQ(h.model.position(), row.bar_after);
+    EXPECT_EQ(h.model.volume(), h.model.series()[row.bar_after]);
     EXPECT_EQ(h.volume_box(), STEP_ROWS[row.bar_after].litres);
     EXPECT_EQ(h.power_box(), unit == PowerUnit::kW ? row.kw_box : row.kcal_box);
-    EXPECT_EQ(h.model.current_unit, unit_text(unit));
-    EXPECT_NEAR(h.model.peak_power, row.peak_power, 5e-3);
-    EXPECT_NEAR(h.model.heat_up_power, row.heat_up_power, 5e-3);
+    EXPECT_EQ(h.model.current_unit(), unit);
+    EXPECT_NEAR(h.model.peak_power(), row.peak_power, 5e-3);
+    EXPECT_NEAR(h.model.heat_up_power(), row.heat_up_power, 5e-3);
 }
 
 std::string step_case_name(const ::testing::TestParamInfo<std::tuple<StepRow, PowerUnit>>& info) {
@@ -141,7 +141,7 @@ TEST(SportsCentreStepping, OnePlaceDownThenUnderTheMinimum) {
     play(h, {{2, {}, 2, "500", "156", {ACCEPTED}},
              {1, {MIN_WARNING}, 2, "500", "156", {BELOW, std::nullopt}},
              {3, {}, 3, "750", "153", {ACCEPTED}}});
-    EXPECT_EQ(h.model.power, 1.1 * 119437.5 / 860);
+    EXPECT_EQ(h.model.power(), 1.1 * 119437.5 / 860);
 }
 
 TEST(SportsCentreStepping, OnePlaceUpAtATimeToTheMaximum) {
@@ -171,7 +171,7 @@ TEST(SportsCentreStepping, AcceptedStepShowsThePowerInTheUnitShown) {
              {4, {}, 4, "1000", "128975", {ACCEPTED}},
              {9, {MAX_WARNING}, 8, "3000", "109725", {ABOVE, ACCEPTED}},
              {8, {}, 8, "3000", "128", {}, PowerUnit::kW}});
-    EXPECT_EQ(h.model.current_unit, "kW");
+    EXPECT_EQ(h.model.current_unit(), PowerUnit::kW);
 }
 
 // 20 showers and 20 persons at 10 l/min need 1000 l: the minimum 500 l and
@@ -233,7 +233,7 @@ TEST(SportsCentreStepping, RequiredAboveTwiceTheLargestRefusedMoveDownStaysAt20)
     h.flow_entry = "15 ";
     h.calculate_for("401", "401");
     ASSERT_EQ(h.power_box(), "1179");
-    const double power = h.model.power;
+    const double power = h.model.power();
     play(h, {{19, {MIN_WARNING, MIN_WARNING}, 20, "15000", "1179", {BELOW, BELOW}},
              {15,
               {MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING, MIN_WARNING},
@@ -241,7 +241,7 @@ TEST(SportsCentreStepping, RequiredAboveTwiceTheLargestRefusedMoveDownStaysAt20)
               "15000",
               "1179",
               {BELOW, BELOW, BELOW, BELOW, BELOW, BELOW}}});
-    EXPECT_EQ(h.model.power, power);
+    EXPECT_EQ(h.model.power(), power);
     EXPECT_EQ(h.view.log.back(), "txtva=15000");
 }
 
@@ -249,7 +249,7 @@ TEST(SportsCentreStepping, NoPressBeyondTheEndsRunsAStep) {
     for (const char* count : {"3", "250"}) {
         SportsCentreHarness h;
         h.calculate_for(count, count);
-        const int end = h.model.position;
+        const int end = h.model.position();
         ASSERT_TRUE(end == 0 || end == LAST_POSITION) << count;
         h.clear_records();
         h.user_moves_bar(end);
@@ -264,14 +264,14 @@ TEST(SportsCentreStepping, NoPressBeyondTheEndsRunsAStep) {
 TEST(SportsCentreStepping, StepOnAResetModelDoesNothing) {
     SportsCentreHarness h;
     h.calculate_for("1", "1");  // maximum 60 l: even 200 l is above it
-    ASSERT_EQ(h.model.position, 0);
+    ASSERT_EQ(h.model.position(), 0);
     h.model.reset();
     h.clear_records();
     EXPECT_EQ(h.model.step_volume(0, PowerUnit::kW, h.view), std::nullopt);
     EXPECT_TRUE(h.view.log.empty());
     EXPECT_EQ(h.view.bar, 0);
-    EXPECT_EQ(h.model.position, 0);
-    EXPECT_EQ(h.model.volume, 0);
+    EXPECT_EQ(h.model.position(), 0);
+    EXPECT_EQ(h.model.volume(), 0);
     EXPECT_FALSE(h.view.bar_left_range);
 }
 

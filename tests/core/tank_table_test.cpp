@@ -57,8 +57,8 @@ void expect_the_shape_of(const TankTable& table, const Model& model) {
         EXPECT_EQ(table[index].litres, STANDARD_VOLUMES_LITRES[index]);
         if (!table[index].chosen) continue;
         ++chosen;
-        EXPECT_EQ(table[index].position, model.position);
-        EXPECT_EQ(table[index].litres, model.volume);
+        EXPECT_EQ(table[index].position, model.position());
+        EXPECT_EQ(table[index].litres, model.volume());
         EXPECT_EQ(table[index].verdict, ACCEPTED);
     }
     EXPECT_EQ(chosen, 1);
@@ -255,9 +255,9 @@ TEST(TankTable, FollowsTheTankShown) {
 
 // Every public field of each model, to compare before and after.
 auto common_fields(const SizingModel& m) {
-    return std::make_tuple(m.volume, m.position, m.power, m.current_unit, m.series.litres,
-                           m.temperatures.mains_temp, m.temperatures.use_temp,
-                           m.temperatures.storage_temp, m.peak_power, m.heat_up_power,
+    return std::make_tuple(m.volume(), m.position(), m.power(), m.current_unit(), m.series().litres,
+                           m.temperatures().mains_temp, m.temperatures().use_temp,
+                           m.temperatures().storage_temp, m.peak_power(), m.heat_up_power(),
                            m.has_result());
 }
 

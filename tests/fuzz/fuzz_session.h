@@ -93,24 +93,23 @@ void check_invariants(const Screen& screen, bool stale_power) {
     const SizingModel& model = c.model();
     const int bar = c.bar();
     if (bar < 0 || bar > LAST_POSITION) fail("bar outside 0..20");
-    if (bar != model.position)
-        fail("bar at " + std::to_string(bar) + ", model at " + std::to_string(model.position));
+    if (bar != model.position())
+        fail("bar at " + std::to_string(bar) + ", model at " + std::to_string(model.position()));
     if (screen.display.bar_moves > MAX_BAR_MOVES) fail("the bar moved without end");
     const std::string& volume = c.text(TextBox::txtva);
     const std::string at_bar =
         round_for_display(STANDARD_VOLUMES_LITRES[static_cast<std::size_t>(bar)]);
     if (!volume.empty() && volume != at_bar)
         fail("txtva shows " + volume + " with the bar at " + at_bar);
-    if (!std::isfinite(model.power)) fail("the model's power is not finite");
+    if (!std::isfinite(model.power())) fail("the model's power is not finite");
     const std::string& power = c.text(TextBox::txtp);
     if (!power.empty() && !stale_power) {
         if (!is_plain_integer(power)) fail("txtp shows '" + power + "'");
-        if (power != round_for_display(model.power)) {
-            fail("txtp shows " + power + ", the model holds " + round_for_display(model.power));
+        if (power != round_for_display(model.power())) {
+            fail("txtp shows " + power + ", the model holds " + round_for_display(model.power()));
         }
-        if (c.choice(ComboBox::cboun) != model.current_unit) {
-            fail("txtp shows a power in " + model.current_unit + " beside " +
-                 c.choice(ComboBox::cboun));
+        if (model.current_unit() != c.shown_unit()) {
+            fail("txtp shows a power in another unit than " + c.choice(ComboBox::cboun));
         }
     }
 }

@@ -782,10 +782,10 @@ void check(QWidget* screen) {
     auto* power = screen->findChild<QLineEdit*>(QStringLiteral("txtp"));
     const int at = bar->value();
     if (at < 0 || at > LAST_POSITION) breach("bar at " + std::to_string(at));
-    if (at != model->position) {
-        breach("bar at " + std::to_string(at) + ", model at " + std::to_string(model->position));
+    if (at != model->position()) {
+        breach("bar at " + std::to_string(at) + ", model at " + std::to_string(model->position()));
     }
-    if (!std::isfinite(model->power)) breach("model power not finite");
+    if (!std::isfinite(model->power())) breach("model power not finite");
     const QString volume_text = volume->text();
     if (!volume_text.isEmpty() && at >= 0 && at <= LAST_POSITION) {
         const QString expected =
@@ -798,8 +798,8 @@ void check(QWidget* screen) {
     const QString power_text = power->text();
     if (!power_text.isEmpty()) {
         static const QRegularExpression integer(QStringLiteral("^-?[0-9]+$"));
-        const QString expected = std::isfinite(model->power)
-                                     ? QString::fromStdString(round_for_display(model->power))
+        const QString expected = std::isfinite(model->power())
+                                     ? QString::fromStdString(round_for_display(model->power()))
                                      : QString();
         if (!integer.match(power_text).hasMatch() || power_text != expected) {
             breach("txtp \"" + power_text.toStdString() + "\", model power " +

@@ -154,8 +154,8 @@ protected:
             }
             EXPECT_EQ(boxes.warnings(), texts);
             EXPECT_EQ(boxes.seen, rows);
-            EXPECT_EQ(screen->sizing().position, bar()->value());
-            EXPECT_EQ(screen->sizing().volume, move.after.volume.toDouble());
+            EXPECT_EQ(screen->sizing().position(), bar()->value());
+            EXPECT_EQ(screen->sizing().volume(), move.after.volume.toDouble());
             EXPECT_FALSE(bar()->isSliderDown());
         }
     }

@@ -56,7 +56,7 @@ protected:
         this->boxes.answer_when = nullptr;
         EXPECT_EQ(this->boxes.warnings(), QStringList{warning});
         EXPECT_EQ(this->row(), after);
-        EXPECT_EQ(this->screen->sizing().position, bar->value());
+        EXPECT_EQ(this->screen->sizing().position(), bar->value());
         EXPECT_FALSE(bar->isSliderDown());
     }
 };

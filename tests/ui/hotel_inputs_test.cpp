@@ -70,10 +70,10 @@ TEST_F(HotelScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
     EXPECT_EQ(focus_name(), "txtnhd");
     // Writing "kW" ran no unit change: the model still holds kcal/h.
     const zoltera::HotelSizing& model = screen->sizing();
-    EXPECT_EQ(model.current_unit, "kcal/h");
-    EXPECT_EQ(model.position, position);
-    EXPECT_EQ(model.volume, 0);
-    EXPECT_EQ(model.power, 0);
+    EXPECT_EQ(model.current_unit(), PowerUnit::kcal_per_h);
+    EXPECT_EQ(model.position(), position);
+    EXPECT_EQ(model.volume(), 0);
+    EXPECT_EQ(model.power(), 0);
     EXPECT_EQ(model.double_bath_rooms + model.single_bath_rooms + model.single_shower_rooms, 0);
 
     // Again, with every room box already empty: no box changes, no warning.

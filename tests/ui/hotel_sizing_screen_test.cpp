@@ -65,9 +65,9 @@ TEST_F(HotelScreenTest, CalcularReadsEveryInput) {
 
     const zoltera::HotelSizing& model = screen->sizing();
     EXPECT_EQ(model.bath_litres, 180);
-    EXPECT_EQ(model.temperatures.mains_temp, 12);
-    EXPECT_EQ(model.temperatures.use_temp, 48);
-    EXPECT_EQ(model.temperatures.storage_temp, 57);
+    EXPECT_EQ(model.temperatures().mains_temp, 12);
+    EXPECT_EQ(model.temperatures().use_temp, 48);
+    EXPECT_EQ(model.temperatures().storage_temp, 57);
     EXPECT_EQ(model.double_bath_rooms, 10);
     EXPECT_EQ(model.double_shower_rooms, 3);
     EXPECT_EQ(model.single_shower_rooms, 2);
@@ -151,7 +151,7 @@ TEST_F(HotelScreenTest, NoRoomsWarnsWithNoResultAndTheUnitBackToKilowatts) {
         EXPECT_EQ(box("txtva")->text(), "");
         EXPECT_FALSE(bar()->isEnabled());
         EXPECT_EQ(combo("cboun")->currentText(), "kW");
-        EXPECT_EQ(screen->sizing().current_unit, "kW");
+        EXPECT_EQ(screen->sizing().current_unit(), PowerUnit::kW);
         for (std::size_t i = 0; i < ROOM_BOXES.size(); ++i)
             EXPECT_EQ(box(ROOM_BOXES[i])->text(), c.left[i]);
     }
@@ -185,5 +185,5 @@ TEST_F(HotelScreenTest, DemandBeyondTheLastVolumeWarnsAndKeepsTheBarAtTheEnd) {
     EXPECT_EQ(bar()->value(), 20);
     EXPECT_TRUE(bar()->isEnabled());
     EXPECT_EQ(box("txtp")->text(), "3475");
-    EXPECT_EQ(screen->sizing().position, 20);
+    EXPECT_EQ(screen->sizing().position(), 20);
 }

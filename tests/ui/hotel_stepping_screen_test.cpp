@@ -69,5 +69,5 @@ TEST_F(HotelSteppingTest, KilocaloriesPerHourStayChosenWhileStepping) {
         {"choose kW",     choosing("cboun", "kW"), {"1500", "143", 5}, {}},
     });
     // clang-format on
-    EXPECT_EQ(screen->sizing().current_unit, "kW");
+    EXPECT_EQ(screen->sizing().current_unit(), PowerUnit::kW);
 }

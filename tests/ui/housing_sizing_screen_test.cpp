@@ -161,8 +161,8 @@ TEST_F(HousingScreenTest, ReiniciarAfterAKcalResultRestoresTheFirstLook) {
                   {"Combo6", "1"}});
     EXPECT_EQ(QApplication::focusWidget(), box("txtnv"));
     // Writing "kW" ran no set_power_unit: the model still holds kcal/h.
-    EXPECT_EQ(screen->sizing().current_unit, "kcal/h");
-    EXPECT_EQ(screen->sizing().volume, 0);
+    EXPECT_EQ(screen->sizing().current_unit(), PowerUnit::kcal_per_h);
+    EXPECT_EQ(screen->sizing().volume(), 0);
 }
 
 TEST_F(HousingScreenTest, StateIsKeptAcrossAtrasAndVarios) {

@@ -139,7 +139,7 @@ TEST_F(HousingScreenTest, AccessKeyBeforeARefusedStepIsDropped) {
         EXPECT_EQ(boxes.warnings(), QStringList{MAX_VOLUME_WARNING});
         EXPECT_EQ(boxes.most_open, 1);
         EXPECT_EQ(row(), (ResultRow{"3000", "64", 8}));
-        EXPECT_EQ(screen->sizing().position, 8);
+        EXPECT_EQ(screen->sizing().position(), 8);
     }
 }
 

@@ -74,14 +74,14 @@ struct ShownResult {
     bool bar_enabled;
     double model_volume, model_power;
     int model_position;
-    std::string model_unit;
+    std::optional<PowerUnit> model_unit;
     bool operator==(const ShownResult&) const = default;
 };
 
 inline void PrintTo(const ShownResult& r, std::ostream* out) {
     *out << "{" << r.volume.toStdString() << ", " << r.power.toStdString() << " "
          << r.unit_box.toStdString() << ", bar " << r.bar << (r.bar_enabled ? " on" : " off")
-         << "; model " << r.model_volume << " l, " << r.model_power << " " << r.model_unit
+         << "; model " << r.model_volume << " l, " << r.model_power << " " << (r.model_unit ? unit_text(*r.model_unit) : "(ninguna)")
          << ", at " << r.model_position << "}";
 }
 
@@ -144,10 +144,10 @@ protected:
                 child<SelectionCombo>(screen, "cboun")->currentText(),
                 child<QScrollBar>(screen, "hscvas")->value(),
                 child<QScrollBar>(screen, "hscvas")->isEnabled(),
-                m.volume,
-                m.power,
-                m.position,
-                m.current_unit};
+                m.volume(),
+                m.power(),
+                m.position(),
+                m.current_unit()};
     }
 
     QString in_folder(const QString& name) const { return folder.filePath(name); }

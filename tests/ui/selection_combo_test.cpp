@@ -102,7 +102,7 @@ TEST_F(HousingScreenTest, UnitChoiceConvertsButTypingPastingAndCodeWritesDoNot) 
     QTest::keyClick(unit, Qt::Key_Return);
     EXPECT_EQ(unit->currentText(), "kW");
     EXPECT_EQ(box("txtp")->text(), "47");
-    EXPECT_EQ(screen->sizing().current_unit, "kW");
+    EXPECT_EQ(screen->sizing().current_unit(), PowerUnit::kW);
 
     QTest::keyClick(unit, Qt::Key_Up);  // a choice by the keyboard
     EXPECT_EQ(unit->currentText(), "kcal/h");

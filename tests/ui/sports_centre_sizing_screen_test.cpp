@@ -49,7 +49,7 @@ TEST_F(SportsCentreScreenTest, SixtyOnePersonsForTenShowersShowTheNoticeOverTheR
     EXPECT_EQ(notice_lines(), OCCUPANCY_NOTICE_LINES);
     EXPECT_EQ(row(), (ResultRow{"", "", 3}));  // as moving into txtmdh left it
     EXPECT_FALSE(bar()->isEnabled());
-    EXPECT_EQ(screen->sizing().volume, 750);
+    EXPECT_EQ(screen->sizing().volume(), 750);
 
     for (const char* covered : {"Label3", "Label4", "txtva", "hscvas", "txtp", "cboun"}) {
         QWidget* hit = under_centre_of(screen, widget(covered));
@@ -97,7 +97,7 @@ TEST_F(SportsCentreScreenTest, ReiniciarAfterTheNoticeRestoresTheFirstLook) {
     QTest::keyClick(widget("Command1"), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), combo("cboun"));
     QTest::keyClick(combo("cboun"), Qt::Key_Up);
-    ASSERT_EQ(screen->sizing().current_unit, "kcal/h");
+    ASSERT_EQ(screen->sizing().current_unit(), PowerUnit::kcal_per_h);
     forget_boxes();
 
     press("Command4");
@@ -116,9 +116,9 @@ TEST_F(SportsCentreScreenTest, ReiniciarAfterTheNoticeRestoresTheFirstLook) {
                   {"cboun", "kW"}});
     EXPECT_EQ(QApplication::focusWidget(), box("txtnd"));
     // Writing "kW" ran no set_power_unit: the model still holds kcal/h.
-    EXPECT_EQ(screen->sizing().current_unit, "kcal/h");
-    EXPECT_EQ(screen->sizing().volume, 0);
-    EXPECT_EQ(screen->sizing().power, 0);
+    EXPECT_EQ(screen->sizing().current_unit(), PowerUnit::kcal_per_h);
+    EXPECT_EQ(screen->sizing().volume(), 0);
+    EXPECT_EQ(screen->sizing().power(), 0);
 
     // "12" without its blank still counts as 12 litres a minute.
     calculate_for("12", "60");

@@ -53,8 +53,8 @@ void HotelSizing::calculate(const HotelInputs& inputs, SizingView& view) {
     }
     accepted_rooms_ = *counts;
     accepted_stars_ = inputs.stars;
-    temperatures = inputs.temperatures;
-    series.write_standard();
+    temperatures_ = inputs.temperatures;
+    series_.write_standard();
 
     // Counts that echo in 32 bits keep every hotel figure finite, so this
     // stands guard only.
@@ -169,14 +169,14 @@ void HotelSizing::restart(SizingView& view) {
 void HotelSizing::reset() {
     double_bath_rooms = single_bath_rooms = double_shower_rooms = single_shower_rooms = 0;
     SizingModel::reset();
-    peak_power = 0;
-    heat_up_power = 0;
+    peak_power_ = 0;
+    heat_up_power_ = 0;
 }
 
 // The peak's draw less the stored volume, heated from the mains to use over
 // the peak's hours; and the stored volume heated from the mains to storage.
 PowerTerms HotelSizing::power_terms_for(double litres) const {
-    const WaterTemperatures& water = temperatures;
+    const WaterTemperatures& water = temperatures_;
     return {(PEAK_HOURS * peak_flow - litres) * ((water.use_temp - water.mains_temp) / PEAK_HOURS),
             litres * (water.storage_temp - water.mains_temp) / hotel_method::HEAT_UP_HOURS};
 }

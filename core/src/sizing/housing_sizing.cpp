@@ -49,7 +49,7 @@ double appliance_level_of(double appliances_per_dwelling) {
 
 void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
     begin_calculation(view);
-    series.write_standard();
+    series_.write_standard();
     count_ok = true;
     const std::optional<CountRead> count = read_count(inputs.count_text, view);
 
@@ -84,7 +84,7 @@ void HousingSizing::calculate(const HousingInputs& inputs, SizingView& view) {
     peak_flow = litres_per_dwelling * peak_coefficient * dwellings * occupancy_factor;
     required_volume =
         litres_per_dwelling * volume_coefficient * dwellings * STORAGE_MARGIN * occupancy_factor;
-    temperatures = inputs.temperatures;
+    temperatures_ = inputs.temperatures;
 
     // A block so large that its figures overflow has no result to show, and
     // the bar must not step on them.
@@ -168,7 +168,7 @@ double HousingSizing::peak_hours_of_block() const {
 // the peak's hours; and the stored volume heated from the mains to storage.
 PowerTerms HousingSizing::power_terms_for(double litres) const {
     const double hours = peak_hours_of_block();
-    const WaterTemperatures& water = temperatures;
+    const WaterTemperatures& water = temperatures_;
     return {(hours * peak_flow - litres) * ((water.use_temp - water.mains_temp) / hours),
             litres * (water.storage_temp - water.mains_temp) / housing_method::HEAT_UP_HOURS};
 }

@@ -6,29 +6,25 @@
 namespace zoltera {
 
 void express_power(SizingModel& model, double power_kcal_per_h, PowerUnit shown) {
-    if (shown == PowerUnit::kW) {
-        model.power = power_kcal_per_h / KCALH_PER_KW;
-    } else {
-        model.power = power_kcal_per_h;
-    }
-    model.current_unit = unit_text(shown);
+    model.power_ = shown == PowerUnit::kW ? power_kcal_per_h / KCALH_PER_KW : power_kcal_per_h;
+    model.current_unit_ = shown;
 }
 
 void SizingModel::set_power_unit(PowerUnit chosen, SizingView& view) {
-    if (unit_text(chosen) == current_unit) return;
+    if (current_unit_ == chosen) return;
     const double converted =
-        chosen == PowerUnit::kcal_per_h ? power * KCALH_PER_KW : power / KCALH_PER_KW;
-    current_unit = unit_text(chosen);
+        chosen == PowerUnit::kcal_per_h ? power_ * KCALH_PER_KW : power_ / KCALH_PER_KW;
+    current_unit_ = chosen;
     if (refuse_overflowing({converted}, view)) {
         drop_result();
         return;
     }
-    power = converted;
+    power_ = converted;
     show_power(view);
 }
 
 PowerUnit SizingModel::unit_kept_by_guard() const {
-    if (power_on_screen_ && current_unit == unit_text(PowerUnit::kcal_per_h)) {
+    if (power_on_screen_ && current_unit_ == PowerUnit::kcal_per_h) {
         return PowerUnit::kcal_per_h;
     }
     return PowerUnit::kW;
@@ -36,9 +32,9 @@ PowerUnit SizingModel::unit_kept_by_guard() const {
 
 void SizingModel::begin_calculation(SizingView& view) {
     view.show_choice(ComboBox::cboun, unit_text(PowerUnit::kW));
-    unit_turned_to_kw_ = current_unit == unit_text(PowerUnit::kcal_per_h);
-    if (unit_turned_to_kw_) power = power / KCALH_PER_KW;
-    current_unit = unit_text(PowerUnit::kW);
+    unit_turned_to_kw_ = current_unit_ == PowerUnit::kcal_per_h;
+    if (unit_turned_to_kw_) power_ = power_ / KCALH_PER_KW;
+    current_unit_ = PowerUnit::kW;
 }
 
 void SizingModel::end_refused_calculation(SizingView& view) {
@@ -60,21 +56,21 @@ bool SizingModel::refuse_overflowing(std::initializer_list<double> figures, Sizi
 }
 
 bool SizingModel::refuse_result_too_large(double required_litres, SizingView& view) {
-    return refuse_overflowing({required_litres, power_kcal_per_h_for(series[0]),
-                               power_kcal_per_h_for(series[LAST_POSITION])},
+    return refuse_overflowing({required_litres, power_kcal_per_h_for(series_[0]),
+                               power_kcal_per_h_for(series_[LAST_POSITION])},
                               view);
 }
 
 void SizingModel::reset() { drop_result(); }
 
 double SizingModel::minimum_by_demand(double required_litres) const {
-    return required_litres * (temperatures.use_temp - temperatures.mains_temp) /
-           (temperatures.storage_temp - temperatures.mains_temp);
+    return required_litres * (temperatures_.use_temp - temperatures_.mains_temp) /
+           (temperatures_.storage_temp - temperatures_.mains_temp);
 }
 
 void SizingModel::drop_result() {
-    volume = 0;
-    power = 0;
+    volume_ = 0;
+    power_ = 0;
     has_result_ = false;
     power_on_screen_ = false;
 }
@@ -82,7 +78,7 @@ void SizingModel::drop_result() {
 void SizingModel::settle_result(double required_litres, SizingView& view) {
     has_result_ = true;  // before the bar moves: the step it runs works on it
     const int index = select_nominal_volume(required_litres);
-    volume = series[index];
+    volume_ = series_[index];
     view.show_position(index);  // may run step_volume, nested
     express_power(*this, recompute_power_kcal_per_h(), PowerUnit::kW);
     show_volume_and_power(view);
@@ -91,7 +87,7 @@ void SizingModel::settle_result(double required_litres, SizingView& view) {
 
 std::optional<StepOutcome> SizingModel::bar_changed(int new_position, PowerUnit shown,
                                                     SizingView& view) {
-    position = static_cast<std::int16_t>(new_position);
+    position_ = static_cast<std::int16_t>(new_position);
     return step_volume(new_position, shown, view);
 }
 
@@ -102,16 +98,16 @@ std::optional<StepOutcome> SizingModel::step_volume(int new_position, PowerUnit 
 }
 
 StepOutcome SizingModel::step_by_verdict(int new_position, PowerUnit shown, SizingView& view) {
-    const double from_litres = volume;
-    volume = series[begin_step(new_position, view)];
-    const StepOutcome verdict = verdict_for_move(from_litres, volume);
+    const double from_litres = volume_;
+    volume_ = series_[begin_step(new_position, view)];
+    const StepOutcome verdict = verdict_for_move(from_litres, volume_);
     if (verdict == StepOutcome::accepted) return accept_volume(shown, view);
     return refuse(verdict, shown, view);
 }
 
 int SizingModel::begin_step(int new_position, SizingView& view) {
     const int kept = std::clamp(new_position, 0, LAST_POSITION);
-    view.show_text(TextBox::txtva, general_format(series[kept]));
+    view.show_text(TextBox::txtva, general_format(series_[kept]));
     return kept;
 }
 
@@ -123,7 +119,7 @@ StepOutcome SizingModel::refuse(StepOutcome refusal, PowerUnit shown, SizingView
 
 StepOutcome SizingModel::refuse_towards(int direction, StepOutcome refusal, PowerUnit shown,
                                         SizingView& view) {
-    const int next = position + direction;
+    const int next = position_ + direction;
     const bool turns_back = direction == -refusal_direction_;
     if (next < 0 || next > LAST_POSITION || turns_back) {
         accept_volume(shown, view);
@@ -141,9 +137,9 @@ double SizingModel::power_kcal_per_h_for(double litres) const {
 }
 
 double SizingModel::recompute_power_kcal_per_h() {
-    const PowerTerms terms = power_terms_for(volume);
-    peak_power = terms.peak;
-    heat_up_power = terms.heat_up;
+    const PowerTerms terms = power_terms_for(volume_);
+    peak_power_ = terms.peak;
+    heat_up_power_ = terms.heat_up;
     return boiler_power(terms);
 }
 
@@ -153,10 +149,10 @@ std::optional<TankTable> SizingModel::tank_table() const {
     for (int index = 0; index < VOLUME_POSITIONS; ++index) {
         TankRow& row = table[static_cast<std::size_t>(index)];
         row.position = index;
-        row.litres = series[index];
+        row.litres = series_[index];
         row.power_kcal_per_h = power_kcal_per_h_for(row.litres);
-        row.chosen = index == position;
-        row.verdict = row.chosen ? StepOutcome::accepted : verdict_for_move(volume, row.litres);
+        row.chosen = index == position_;
+        row.verdict = row.chosen ? StepOutcome::accepted : verdict_for_move(volume_, row.litres);
     }
     return table;
 }
@@ -168,12 +164,12 @@ StepOutcome SizingModel::accept_volume(PowerUnit shown, SizingView& view) {
 }
 
 void SizingModel::show_volume_and_power(SizingView& view) {
-    view.show_text(TextBox::txtva, round_for_display(volume));
+    view.show_text(TextBox::txtva, round_for_display(volume_));
     show_power(view);
 }
 
 void SizingModel::show_power(SizingView& view) {
-    view.show_text(TextBox::txtp, round_for_display(power));
+    view.show_text(TextBox::txtp, round_for_display(power_));
     power_on_screen_ = true;
 }
 
@@ -181,22 +177,21 @@ std::optional<CalculationRecord> SizingModel::record() const {
     const std::optional<TankTable> tanks = tank_table();
     if (!tanks) return std::nullopt;
     CalculationRecord record;
-    record.temperatures = temperatures;
-    record.position = position;
-    record.volume = volume;
-    record.power = power;
-    record.unit = current_unit == unit_text(PowerUnit::kcal_per_h) ? PowerUnit::kcal_per_h
-                                                                   : PowerUnit::kW;
-    record.peak_power = peak_power;
-    record.heat_up_power = heat_up_power;
+    record.temperatures = temperatures_;
+    record.position = position_;
+    record.volume = volume_;
+    record.power = power_;
+    record.unit = current_unit_.value_or(PowerUnit::kW);
+    record.peak_power = peak_power_;
+    record.heat_up_power = heat_up_power_;
     record.tanks = *tanks;
     describe(record);
     return record;
 }
 
 void SizingModel::take_volume_at_bar(SizingView& view) {
-    volume = series[position];
-    view.show_text(TextBox::txtva, round_for_display(volume));
+    volume_ = series_[position_];
+    view.show_text(TextBox::txtva, round_for_display(volume_));
 }
 
 }  // namespace zoltera

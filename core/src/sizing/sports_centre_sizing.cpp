@@ -54,8 +54,8 @@ SportsCentreOutcome SportsCentreSizing::calculate(const SportsCentreInputs& inpu
     const double larger_count = more_persons ? persons_per_hour : showers;
     required_volume = smaller_count * MINUTES_PER_SHOWER * shower_flow;
     recommended_max = larger_count * MINUTES_PER_SHOWER * shower_flow;
-    temperatures = inputs.temperatures;
-    series.write_standard();
+    temperatures_ = inputs.temperatures;
+    series_.write_standard();
 
     // Counts fit 32 bits, so every figure here is finite; a power beyond the
     // 32-bit range shows all its digits, as on the other screens.
@@ -103,7 +103,7 @@ bool SportsCentreSizing::validate_count_text(TextBox box, std::string_view text,
 // The peak's draw less the stored volume, heated from the mains to use over
 // the peak's hours; and the stored volume heated from the mains to storage.
 PowerTerms SportsCentreSizing::power_terms_for(double litres) const {
-    const WaterTemperatures& water = temperatures;
+    const WaterTemperatures& water = temperatures_;
     return {(peak_consumption - litres) * ((water.use_temp - water.mains_temp) / peak_hours),
             litres * (water.storage_temp - water.mains_temp) / sports_centre_method::HEAT_UP_HOURS};
 }
@@ -125,15 +125,15 @@ StepOutcome SportsCentreSizing::verdict_for_move(double from_litres, double to_l
 
 std::optional<StepOutcome> SportsCentreSizing::step_with_result(int new_position, PowerUnit shown,
                                                                 SizingView& view) {
-    const double from_litres = volume;
-    const double to_litres = series[begin_step(new_position, view)];
+    const double from_litres = volume_;
+    const double to_litres = series_[begin_step(new_position, view)];
     if (exactly_equal(to_litres, from_litres)) return step_without_move(view);
 
     const StepOutcome verdict = verdict_for_move(from_litres, to_litres);
     if (verdict == StepOutcome::below_minimum) return refuse_below_minimum(to_litres, view);
     // Accepted, or refused above the maximum: the volume is taken first.
     view.show_text(TextBox::txtva, general_format(to_litres));
-    volume = to_litres;
+    volume_ = to_litres;
     if (verdict == StepOutcome::above_maximum) return refuse_move_up(view);
     express_power(*this, recompute_power_kcal_per_h(), shown);
     show_power(view);
@@ -144,10 +144,10 @@ std::optional<StepOutcome> SportsCentreSizing::step_with_result(int new_position
 // the minimum warning; at 15000 litres the maximum warning; anywhere else
 // the step shows nothing.
 std::optional<StepOutcome> SportsCentreSizing::step_without_move(SizingView& view) {
-    if (exactly_equal(volume, SMALLEST_VOLUME) || under_minimum(volume)) {
-        return refuse_below_minimum(volume, view);
+    if (exactly_equal(volume_, SMALLEST_VOLUME) || under_minimum(volume_)) {
+        return refuse_below_minimum(volume_, view);
     }
-    if (exactly_equal(volume, LARGEST_VOLUME)) {
+    if (exactly_equal(volume_, LARGEST_VOLUME)) {
         view.warn(MSG_MAX_VOLUME);
         take_volume_at_bar(view);
         return StepOutcome::above_maximum;
@@ -161,7 +161,7 @@ StepOutcome SportsCentreSizing::refuse_move_up(SizingView& view) {
     view.warn(MSG_MAX_VOLUME);
     // A move up from a series volume never starts below position 1; the
     // bar has no place below 0 in any case.
-    if (position > 0) view.show_position(position - 1);  // runs the nested step
+    if (position_ > 0) view.show_position(position_ - 1);  // runs the nested step
     take_volume_at_bar(view);
     return StepOutcome::above_maximum;
 }
@@ -175,7 +175,7 @@ StepOutcome SportsCentreSizing::refuse_below_minimum(double at_bar, SizingView& 
         // A required volume above twice the largest tank puts even 15000
         // litres under the minimum; there is no place above 20, so the bar
         // stays there and 15000 litres is kept.
-        if (position < LAST_POSITION) view.show_position(position + 1);  // runs the nested step
+        if (position_ < LAST_POSITION) view.show_position(position_ + 1);  // runs the nested step
     }
     take_volume_at_bar(view);
     return StepOutcome::below_minimum;

@@ -26,16 +26,21 @@ namespace zoltera {
 
 class SizingModel {
 public:
-    double volume = 0;          // litres, a series entry once a result exists
-    std::int16_t position = 0;  // the bar's position, 0..20
-    double power = 0;           // expressed in current_unit
-    std::string current_unit;   // "kcal/h", "kW" or empty
-    VolumeSeries series;
+    // Litres, a series entry once a result exists.
+    double volume() const { return volume_; }
+    // The bar's position, 0..20.
+    int position() const { return position_; }
+    // Expressed in current_unit().
+    double power() const { return power_; }
+    // The unit `power` is held in; none until a calculation or a choice of
+    // unit gives one.
+    std::optional<PowerUnit> current_unit() const { return current_unit_; }
+    const VolumeSeries& series() const { return series_; }
     // ºC, all 0 until a calculation takes the temperatures chosen.
-    WaterTemperatures temperatures{0, 0, 0};
+    const WaterTemperatures& temperatures() const { return temperatures_; }
     // The power terms of the last volume accepted, kcal/h.
-    double peak_power = 0;
-    double heat_up_power = 0;
+    double peak_power() const { return peak_power_; }
+    double heat_up_power() const { return heat_up_power_; }
 
     // Run on every change of the bar, `position` already holding the new
     // place. Without a result it does nothing and returns nothing; a model
@@ -84,7 +89,21 @@ public:
 
 protected:
     SizingModel() = default;
-    ~SizingModel() = default;
+    virtual ~SizingModel() = default;
+
+    double volume_ = 0;
+    std::int16_t position_ = 0;
+    double power_ = 0;
+    std::optional<PowerUnit> current_unit_;
+    VolumeSeries series_;
+    WaterTemperatures temperatures_{0, 0, 0};
+    double peak_power_ = 0;
+    double heat_up_power_ = 0;
+
+    friend void express_power(SizingModel& model, double power_kcal_per_h, PowerUnit shown);
+    // Tests put a model into a state its operations cannot reach (a power
+    // too large for the other unit) through this; nothing else does.
+    friend struct SizingModelProbe;
 
     // How every calculation begins: cboun shows kW, and the power held
     // follows it into kW, so that power and current_unit always agree
@@ -172,8 +191,10 @@ private:
     int refusal_direction_ = 0;
 };
 
-// Stores a power just computed (kcal/h) in the unit shown, and sets
-// current_unit to it.
+
+
+// Stores a power just computed (kcal/h) in the unit shown, and makes that
+// unit current.
 void express_power(SizingModel& model, double power_kcal_per_h, PowerUnit shown);
 
 }  // namespace zoltera
