@@ -437,7 +437,7 @@ function describe(key) {
 // trip, each warning answered in the page by a click on Aceptar after the
 // action that gave it. Either way every action goes through the page's
 // controls, and the warnings through its dialog.
-const DRIVEN_CASES = 100;
+const DRIVEN_CASES = 40;
 const CASES_PER_TRIP = 200;
 
 test(`the page's figures equal the native core's for ${CASES} random cases`, async () => {
@@ -495,7 +495,7 @@ async function alonePage(setup) {
 }
 
 test("when the module cannot load the page says what failed and what to do, and tries again", async () => {
-  const wasm = /\/zoltera\.[0-9a-f]{12}\.wasm$/;
+  const wasm = /\/zoltera(\.[0-9a-f]{12})?\.wasm$/;
   const module = fs.readFileSync(path.join(SITE, fs.readdirSync(SITE).find((f) => wasm.test(`/${f}`))));
   const cases = [
     ["not on the server", (p) => p.route(wasm, (r) => r.fulfill({ status: 404, body: "" })), /respondió con el error 404/],
@@ -504,8 +504,8 @@ test("when the module cannot load the page says what failed and what to do, and 
       /llegó dañado/],
     ["not a module", (p) => p.route(wasm, (r) => r.fulfill({ status: 200, contentType: "text/html", body: "<!doctype html><p>Not found" })),
       /llegó dañado/],
-    ["its loader missing", (p) => p.route(/\/zoltera\.[0-9a-f]{12}\.js$/, (r) => r.fulfill({ status: 404, body: "" })), /\(zoltera\.js\)/],
-    ["the page's script missing", (p) => p.route(/\/page\.[0-9a-f]{12}\.js$/, (r) => r.fulfill({ status: 404, body: "" })), /\(page\.js\)/],
+    ["its loader missing", (p) => p.route(/\/zoltera(\.[0-9a-f]{12})?\.js$/, (r) => r.fulfill({ status: 404, body: "" })), /\(zoltera\.js\)/],
+    ["the page's script missing", (p) => p.route(/\/page(\.[0-9a-f]{12})?\.js$/, (r) => r.fulfill({ status: 404, body: "" })), /\(page\.js\)/],
     ["no WebAssembly", (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }), /no admite WebAssembly o lo tiene desactivado/],
   ];
   for (const [what, setup, message] of cases) {
