@@ -204,7 +204,7 @@ const ratios = (list, f) => {
   return `${q(0.5)} (quartiles ${q(0.25)}–${q(0.75)}; ratio of the medians ${(med((r) => r.page) / med((r) => r.blank)).toFixed(2)})`;
 };
 for (const [name, list] of [["blank page first", rounds.filter((r) => r.blankFirst)], ["page first", rounds.filter((r) => !r.blankFirst)],
-  ["both orders", rounds]]) {
+  ["both orders", rounds]].filter(([, list]) => list.length > 0)) {
   console.log(`${name}, ${list.length} rounds: first result shown / blank page ready shown ${ratios(list, (r) => r.shown)}; ` +
     `first paint / blank page's first paint ${ratios(list, (r) => r.firstPaint)}`);
 }

@@ -572,10 +572,12 @@ async function start() {
   window.zoltera = { pages, show, files };
   performance.mark("zoltera-ready");
   document.documentElement.dataset.ready = "true";
-  requestAnimationFrame(() => setTimeout(() => {
+  // Once the main thread is idle: not before the first result's frame.
+  const later = window.requestIdleCallback || ((task) => setTimeout(task, 50));
+  requestAnimationFrame(() => later(() => {
     keys.forEach(pageOf);
     document.documentElement.dataset.complete = "true";
-  }, 0));
+  }, { timeout: 1000 }));
 }
 
 start().catch(() => window.zolteraFailed("start"));
