@@ -36,9 +36,10 @@ PageCheckEntry read_check_entry(Building building, std::string_view text) {
         number.value <= input.max) {
         return {static_cast<int>(number.value), {}};
     }
-    const std::string range = "un número entero de " + std::to_string(input.min) + " a " +
-                              std::to_string(input.max);
-    if (number.problem == NumberProblem::empty) return {std::nullopt, input.label + ": escriba " + range + "."};
+    const std::string range =
+        "un número entero de " + std::to_string(input.min) + " a " + std::to_string(input.max);
+    if (number.problem == NumberProblem::empty)
+        return {std::nullopt, input.label + ": escriba " + range + "."};
     const std::size_t first = text.find_first_not_of(" \t");
     const std::size_t last = text.find_last_not_of(" \t");
     return {std::nullopt, input.label + ": «" + std::string(text.substr(first, last - first + 1)) +
