@@ -802,6 +802,8 @@ test("the checks take only a whole number in the input's range, and say why they
   await page.fill("#viviendas-txtnv", "20");
   await page.click("#viviendas-Command1");
   await page.click("#viviendas-comprobaciones summary");
+  // The checks are built on the "toggle" event, which follows the click.
+  await page.waitForSelector("#viviendas-checks-cifras tbody tr");
   const input = "#viviendas-checks-entrada";
   const demand = async () => (await checkValues("viviendas"))[3];
   assert.equal(await demand(), "2016 l/día");
