@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 site="$(bash "$root/scripts/web_build.sh")"
 cd "$root/tests/web"
-[[ -d node_modules/playwright-core ]] || npm ci --no-audit --no-fund >&2
+[[ -d node_modules/playwright-core && -d node_modules/axe-core ]] || npm ci --no-audit --no-fund >&2
 shots=""
 [[ "${SCREENSHOTS:-}" == 1 ]] && shots="$root/docs/screenshots"
 SITE="$site" SCREENSHOTS="$shots" node page_bench.mjs

@@ -22,7 +22,7 @@ if [[ -z "${PAGE_FIGURES:-}" ]]; then
 fi
 cd "$root/tests/web"
 # The driver only; it downloads no browser.
-if [[ ! -d node_modules/playwright-core ]]; then
+if [[ ! -d node_modules/playwright-core || ! -d node_modules/axe-core ]]; then
   npm ci --no-audit --no-fund >&2
 fi
-SITE="$site" PAGE_FIGURES="$PAGE_FIGURES" node --test page.test.mjs
+SITE="$site" PLAIN="$(dirname "$site")/plain" PAGE_FIGURES="$PAGE_FIGURES" node --test page.test.mjs

@@ -161,6 +161,21 @@ val read_calculation(const std::string& file_name, const std::string& bytes) {
     return out;
 }
 
+// The text typed into a calculator's check input: {value}, or {refusal}
+// with the sentence that says why it is not taken.
+val read_check_input(const std::string& key, const std::string& text) {
+    const PageScreen* screen = page_screen(key);
+    if (screen == nullptr) throw std::invalid_argument("no calculator " + key);
+    const PageCheckEntry entry = read_check_entry(screen->building, text);
+    val out = val::object();
+    if (entry.value) {
+        out.set("value", *entry.value);
+    } else {
+        out.set("refusal", entry.refusal);
+    }
+    return out;
+}
+
 std::string layout_json() {
     std::string units = "[";
     for (const std::string& unit : unit_items()) {
@@ -178,6 +193,7 @@ EMSCRIPTEN_BINDINGS(zoltera_page) {
     emscripten::function("readCalculation", &read_calculation);
     emscripten::function("calculationFileLimit",
                          +[] { return static_cast<double>(CALCULATION_FILE_LIMIT_BYTES); });
+    emscripten::function("readCheckInput", &read_check_input);
     emscripten::function("hotelCategories", +[] { return strings(hotel_category_texts()); });
     emscripten::class_<ScriptCalculator>("Calculator")
         .constructor<std::string, val>()

@@ -1,8 +1,10 @@
 #include "page_checks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "page_files.h"
+#include "zoltera/numbers/strict_number.h"
 #include "zoltera/rules/checks_display.h"
 
 namespace zoltera::web {
@@ -25,6 +27,23 @@ CheckOptions check_options(const PageCheckInputs& inputs) {
     if (inputs.persons_per_day)
         options.persons_per_day = std::clamp(*inputs.persons_per_day, 0, MOST_PERSONS_PER_DAY);
     return options;
+}
+
+PageCheckEntry read_check_entry(Building building, std::string_view text) {
+    const CheckInput input = check_input(kind_of(building), nullptr, CheckOptions{});
+    const StrictNumber number = read_strict_number(text);
+    if (number.ok() && number.value == std::floor(number.value) && number.value >= input.min &&
+        number.value <= input.max) {
+        return {static_cast<int>(number.value), {}};
+    }
+    const std::string range =
+        "un número entero de " + std::to_string(input.min) + " a " + std::to_string(input.max);
+    if (number.problem == NumberProblem::empty)
+        return {std::nullopt, input.label + ": escriba " + range + "."};
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    return {std::nullopt, input.label + ": «" + std::string(text.substr(first, last - first + 1)) +
+                              "» no es " + range + "."};
 }
 
 PageChecks page_checks(Building building, const std::optional<CalculationRecord>& record,

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "page_screens.h"
@@ -24,6 +25,16 @@ struct PageCheckInputs {
 
 // The options the checks take from the inputs, each held in its range.
 CheckOptions check_options(const PageCheckInputs& inputs);
+
+// What the user typed into a building's check input (bedrooms, users a
+// day), taken as the desktop's checks window takes it: a whole number
+// within the input's range (check_input), written as a plain number. The
+// value, or the Spanish sentence that says why the text is refused.
+struct PageCheckEntry {
+    std::optional<int> value;
+    std::string refusal;  // empty when taken
+};
+PageCheckEntry read_check_entry(Building building, std::string_view text);
 
 // Table c-Anejo F's hotel rows as the list shows them, with their litres.
 std::vector<std::string> hotel_category_texts();

@@ -87,6 +87,7 @@ std::vector<PageScreen> build_screens() {
                                            "Nº de estrellas",
                                            {"5", "4", "3", "2-1"},
                                            "5"}})});
+    for (const RoomType room : ROOM_TYPES) screens.back().ring.push_back(name_of(room_box(room)));
     PageInput flows{name_of(ComboBox::Combo4), "Consumo por ducha [l/min]",
                     {"10 ", "12 ", "15 "}, general_format(sports.shower_flow)};
     flows.initial_text = general_format(sports.shower_flow) + " ";
@@ -106,6 +107,7 @@ std::vector<PageScreen> build_screens() {
                                            general_format(sports.peak_hours)},
                                           count(TextBox::txtmdh, "Afluencia máxima personas/hora"),
                                           way})});
+    screens.back().ring = {name_of(TextBox::txtnd), name_of(TextBox::txtmdh)};
     return screens;
 }
 
@@ -160,6 +162,11 @@ std::string page_screens_json() {
         for (std::size_t i = 0; i < s.notes.size(); ++i) {
             if (i) out += ',';
             write_json_string(out, s.notes[i]);
+        }
+        out += "],\"ring\":[";
+        for (std::size_t i = 0; i < s.ring.size(); ++i) {
+            if (i) out += ',';
+            write_json_string(out, s.ring[i]);
         }
         out += "],\"inputs\":[";
         for (std::size_t i = 0; i < s.inputs.size(); ++i) {

@@ -33,6 +33,10 @@ struct PageScreen {
     std::string picture;  // a picture of assets/, without ".svg"
     std::vector<std::string> notes;  // lines under the heading
     std::vector<PageInput> inputs;
+    // The count boxes that Enter and the arrow keys move between, in the
+    // order Enter, Right and Down go (Left and Up go back), the last and the
+    // first being neighbours; empty where those keys move nothing.
+    std::vector<std::string> ring = {};
 };
 
 const std::vector<PageScreen>& page_screens();
